@@ -1,0 +1,56 @@
+// Passwords do not stay behind in freed memory.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/base/bytes.h"
+
+// Zeroes memory in a way that the optimiser cannot drop.
+inline void Wipe(MutableByteSpan bytes) {
+  for (volatile uint8_t& byte : bytes) byte = 0;
+}
+
+// Zeroes a string's whole buffer and empties it.
+template <typename Char>
+void Wipe(std::basic_string<Char>& text) {
+  text.resize(text.capacity());
+  Wipe({reinterpret_cast<uint8_t*>(text.data()), text.size() * sizeof(Char)});
+  text.clear();
+}
+
+// A text that is wiped wherever it has been: when it shrinks, moves to a larger buffer or dies.
+class SecretText {
+ public:
+  SecretText() = default;
+  explicit SecretText(std::u16string_view text) : text_{text} {}
+  SecretText(const SecretText&) = default;
+  SecretText& operator=(const SecretText& other) {
+    if (this == &other) return *this;
+    Clear();
+    text_ = other.text_;
+    return *this;
+  }
+  ~SecretText() { Clear(); }
+
+  std::u16string_view View() const { return text_; }
+  size_t Size() const { return text_.size(); }
+  bool Empty() const { return text_.empty(); }
+
+  void Append(char16_t character) {
+    if (text_.size() == text_.capacity()) {
+      const SecretText kept{*this};
+      Clear();
+      text_.reserve(2 * text_.capacity());
+      text_.append(kept.text_);
+    }
+    text_ += character;
+  }
+  void RemoveLast() {
+    if (!text_.empty()) text_.pop_back();
+  }
+  void Clear() { Wipe(text_); }
+
+ private:
+  std::u16string text_;
+};
