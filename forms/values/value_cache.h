@@ -1,0 +1,67 @@
+// The value caches: one byte image per setup variable, between storage and the controls. Edits go
+// to CurrentValues() and reach storage only when they are saved.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/base/bytes.h"
+#include "platform/base/status.h"
+
+namespace forms {
+
+// Empty when the variable has no value.
+using CACHED_VALUE = Bytes;
+
+// By variable index. A cache that has not been built has no entries.
+using ValueCache = std::vector<CACHED_VALUE>;
+
+ValueCache& CurrentValues();
+ValueCache& StdDefaultValues();
+ValueCache& MfgDefaultValues();
+
+// CurrentValues() as it was when the graphical setup started, for the review of changes.
+ValueCache& EntryValues();
+
+struct EditState {
+  bool values_changed = false;
+  bool reset_required = false;
+  bool exit_requested = false;
+  // The stored language when the defaults were prepared; discarding edits writes it back.
+  Bytes saved_language;
+};
+EditState& Edits();
+
+// Builds CurrentValues() from storage; a variable without a value takes that of `fallback`.
+// Disabled entries of the boot, driver and legacy orders become placeholders.
+EFI_STATUS LoadValueCache(const ValueCache* fallback = nullptr);
+
+// Makes the next LoadValueCache() read storage again.
+void FreeValueSnapshot();
+
+// Drops every cache but EntryValues(); the end of setup does this.
+void ReleaseValueCaches();
+
+// Gives the caches that exist an entry for every variable added since they were built. Each new
+// entry holds the variable's stored value.
+void ExtendValueCaches();
+
+// The stored value: empty when there is none or it cannot be read.
+Bytes ReadVariableValue(uint32_t index);
+
+// Stores the value, unless the variable is not saved, and then refreshes the cached one.
+EFI_STATUS WriteVariableValue(uint32_t index, ByteSpan value);
+
+// Stores the value, unless the variable is not saved, and leaves the cache alone.
+EFI_STATUS StoreVariableValue(uint32_t index, ByteSpan value);
+
+// Replaces the cached value by the stored one, if any. Builds the cache when it is missing.
+EFI_STATUS RefreshCachedValue(uint32_t index);
+
+// The value being edited: empty when there is none.
+Bytes CopyCachedValue(uint32_t index);
+
+// The value being edited, or else the stored one.
+Bytes GetVariableByIndex(uint32_t index);
+
+}  // namespace forms
