@@ -1,0 +1,49 @@
+// Tells the driver that owns a question what the user does with it.
+//
+// An edit of an interactive question goes: SnapshotControlValue(), write the new value into the
+// cache, InvokeControlCallback(kChanging). The cache then holds what the driver agreed to.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "forms/model/control.h"
+#include "platform/base/status.h"
+#include "platform/uefi/types.h"
+
+namespace forms {
+
+// The UEFI browser actions.
+enum class BrowserAction : uint16_t {
+  kChanging = 0,
+  kChanged = 1,
+  kRetrieve = 2,
+  kFormOpen = 3,
+  kFormClose = 4,
+  kDefaultStandard = 0x1000,
+  kDefaultManufacturing = 0x1001,
+};
+
+// Keeps an interactive control's value for the next callback; null forgets the kept one.
+void SnapshotControlValue(const SETUP_CONTROL* control);
+
+// Keeps the typed text of an interactive password for the next callback; null forgets it.
+void SetPendingPassword(const SETUP_CONTROL* control, std::u16string_view text = {});
+
+// Calls the driver, caches the value that it hands back and carries out its action request.
+// kChanged follows an accepted kChanging; a driver that does not support kChanging accepts it.
+EFI_STATUS InvokeControlCallback(const SETUP_CONTROL& control, BrowserAction action);
+
+// kChanging alone, for an ACTION, with its prompt as the value.
+EFI_STATUS InvokeActionControlCallback(const SETUP_CONTROL& control);
+
+// kChanged with a 64-bit value. The driver's answer and action request are ignored.
+EFI_STATUS InvokeChangedCallback(EFI_HII_HANDLE handle, uint16_t question_id, uint64_t value);
+
+// For every interactive control of every bound page.
+void CallbackAllControls(BrowserAction action);
+
+// Routes an ACTION's configuration string, when it has one.
+EFI_STATUS RunActionConfig(const SETUP_CONTROL& control);
+
+}  // namespace forms
