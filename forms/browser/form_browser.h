@@ -2,7 +2,7 @@
 // callback, reach the browser's copy of their variables.
 #pragma once
 
-#include "platform/uefi/protocols/form_browser2.h"
+#include "platform/uefi/protocols/form_browser.h"
 
 namespace forms {
 

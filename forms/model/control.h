@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "forms/ifr/opcode.h"
@@ -57,6 +58,18 @@ struct StoreDefault {
   Bytes value;
 };
 
+struct Option {
+  bool operator==(const Option&) const = default;
+
+  uint16_t text = 0;  // A string id.
+  uint64_t value = 0;
+};
+
+struct OptionList {
+  EFI_HII_HANDLE handle = nullptr;  // Whose strings the texts are.
+  std::vector<Option> options;
+};
+
 // The destination of a control that leads nowhere.
 inline constexpr uint16_t kNoPage = 0xFFFF;
 
@@ -101,6 +114,11 @@ struct SETUP_CONTROL {
   Bytes mfg_default;
   Bytes std_default;
   std::vector<StoreDefault> store_defaults;
+
+  // In the copies of a list's template, these stand in for what the opcodes say.
+  std::optional<uint16_t> list_entry;
+  std::optional<uint16_t> entry_offset;
+  std::optional<OptionList> generated_options;
 };
 
 }  // namespace forms
