@@ -6,8 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "platform/base/guid.h"
-#include "platform/base/status.h"
+#include "platform/uefi/types.h"
 
 // Drivers may report further codes; all of them mean that nothing is pressed.
 enum class PointerStateCode : int32_t {
@@ -28,34 +27,33 @@ struct PointerDeviceProtocol {
 
   // Around a boot from setup the order is Suspend, Detach, and afterwards
   // Attach, Resume.
-  EFI_STATUS(EFIAPI *Detach)();
+  EFI_STATUS(EFIAPI* Detach)();
   // Takes the next change from the device; GetPosition and GetStateCode then
   // describe it.
-  EFI_STATUS(EFIAPI *Update)();
-  EFI_STATUS(EFIAPI *SetArea)(int32_t left, int32_t top, int32_t right,
-                              int32_t bottom);
-  EFI_STATUS(EFIAPI *Resume)();
-  EFI_STATUS(EFIAPI *Suspend)();
-  void *unused_5;
-  EFI_STATUS(EFIAPI *GetPosition)(int32_t *x, int32_t *y, int32_t *z);
-  void *unused_7;
-  EFI_STATUS(EFIAPI *Attach)(uint32_t mode);
-  EFI_STATUS(EFIAPI *GetStateCode)(PointerStateCode *code);
-  void *unused_10_to_11[2];
+  EFI_STATUS(EFIAPI* Update)();
+  EFI_STATUS(EFIAPI* SetArea)(int32_t left, int32_t top, int32_t right, int32_t bottom);
+  EFI_STATUS(EFIAPI* Resume)();
+  EFI_STATUS(EFIAPI* Suspend)();
+  void* unused_5;
+  EFI_STATUS(EFIAPI* GetPosition)(int32_t* x, int32_t* y, int32_t* z);
+  void* unused_7;
+  EFI_STATUS(EFIAPI* Attach)(uint32_t mode);
+  EFI_STATUS(EFIAPI* GetStateCode)(PointerStateCode* code);
+  void* unused_10_to_11[2];
   // The end of a setup run.
-  EFI_STATUS(EFIAPI *Stop)();
-  void *unused_13_to_15[3];
+  EFI_STATUS(EFIAPI* Stop)();
+  void* unused_13_to_15[3];
   // kReportingOff while a progress popup is open, else kReportingOn.
-  EFI_STATUS(EFIAPI *SetReporting)(uint32_t mode);
-  void *unused_17_to_18[2];
+  EFI_STATUS(EFIAPI* SetReporting)(uint32_t mode);
+  void* unused_17_to_18[2];
   // True while the user is working with the pointer; slow refreshes wait for
   // that to end.
-  bool(EFIAPI *IsBusy)();
+  bool(EFIAPI* IsBusy)();
   // Called once in every turn of the main loop, with the caller's
   // pointer-device object.
-  EFI_STATUS(EFIAPI *EndTurn)(void *device);
+  EFI_STATUS(EFIAPI* EndTurn)(void* device);
 };
-static_assert(sizeof(PointerDeviceProtocol) == 21 * sizeof(void *));
+static_assert(sizeof(PointerDeviceProtocol) == 21 * sizeof(void*));
 static_assert(offsetof(PointerDeviceProtocol, GetPosition) == 0x30);
 static_assert(offsetof(PointerDeviceProtocol, Attach) == 0x40);
 static_assert(offsetof(PointerDeviceProtocol, GetStateCode) == 0x48);

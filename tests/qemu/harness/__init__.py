@@ -1,0 +1,1 @@
+"""Drives the virtual board in QEMU as a person would. Start with Machine."""

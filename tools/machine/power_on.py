@@ -1,0 +1,83 @@
+"""Powers the virtual board on. Press Delete or F2 at the logo for setup, F8 for the boot menu."""
+
+import argparse
+import os
+import socket
+import sys
+from pathlib import Path
+
+from tools.machine.hardware import Hardware, option_value
+from tools.paths import BUILD
+
+LOOPBACK = "127.0.0.1"
+FIRST_VNC_PORT = 5900
+VNC_DISPLAYS = 100
+GDB_PORT = 1234
+
+
+def screen_size(text: str) -> tuple[int, int]:
+    width, height = text.split("x")
+    return int(width), int(height)
+
+
+def parse_options(arguments: list[str]) -> argparse.Namespace:
+    parser = argparse.ArgumentParser(prog="./run", description=__doc__,
+                                     epilog="Arguments after -- go to QEMU.")
+    parser.add_argument("--state", type=Path, default=BUILD / "state", metavar="DIR",
+                        help="keeps vars.fd, usb.img and the other disks (default: build/state)")
+    parser.add_argument("--headless", action="store_true", help="no window and no VNC")
+    parser.add_argument("--qmp", type=Path, metavar="SOCKET", help="listen for QMP commands")
+    parser.add_argument("--screen", type=screen_size, default=Hardware.screen, metavar="WxH",
+                        help="the monitor's native size (default: 1024x768)")
+    parser.add_argument("--no-network", action="store_true", help="leave the network card out")
+    parser.add_argument("--gdb", action="store_true",
+                        help="let python3 -m tools.machine.debug attach")
+    split = arguments.index("--") if "--" in arguments else len(arguments)
+    options = parser.parse_args(arguments[:split])
+    options.qemu_arguments = arguments[split + 1:]
+    return options
+
+
+def free_vnc_port() -> int:
+    for port in range(FIRST_VNC_PORT, FIRST_VNC_PORT + VNC_DISPLAYS):
+        with socket.socket() as probe:
+            if probe.connect_ex((LOOPBACK, port)) != 0:
+                return port
+    sys.exit("No VNC port is free; try --headless.")
+
+
+def display_arguments(options: argparse.Namespace) -> list[str]:
+    if options.headless:
+        return ["-display", "none"]
+    if os.environ.get("DISPLAY") or os.environ.get("WAYLAND_DISPLAY"):
+        return ["-display", "gtk"]
+    port = free_vnc_port()
+    print(f"There is no display here. Connect a VNC viewer to {LOOPBACK}:{port}, for example with\n"
+          f"  vncviewer {LOOPBACK}::{port}\nCtrl+C switches the board off.", flush=True)
+    return ["-display", f"vnc={LOOPBACK}:{port - FIRST_VNC_PORT}"]
+
+
+def connection_arguments(options: argparse.Namespace) -> list[str]:
+    words = display_arguments(options)
+    if "-serial" not in options.qemu_arguments:
+        words += ["-serial", f"file:{options.state / 'serial.log'}"]
+    if options.qmp:
+        words += ["-qmp", f"unix:{option_value(options.qmp)},server=on,wait=off"]
+    if options.gdb:
+        words += ["-gdb", f"tcp:{LOOPBACK}:{GDB_PORT}"]
+    return words
+
+
+def main() -> None:
+    options = parse_options(sys.argv[1:])
+    hardware = Hardware(options.state, screen=options.screen, network_card=not options.no_network)
+    try:
+        hardware.create_missing_state()
+    except OSError as error:
+        sys.exit(f"Cannot prepare {options.state}: {error}")
+    command = [*hardware.qemu_command(), *connection_arguments(options), *options.qemu_arguments]
+    os.execvp(command[0], command)
+
+
+if __name__ == "__main__":
+    main()
