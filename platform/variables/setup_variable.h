@@ -16,7 +16,10 @@ struct SetupVariable {
   uint8_t tpm_selected;
   uint8_t other_41[204];
   uint8_t sata_mode;  // 0 AHCI, 1 RAID
-  uint8_t other_246[186];
+  uint8_t other_246[115];
+  uint8_t post_notice_code;
+  uint8_t post_notice_pending;
+  uint8_t other_363[69];
   uint8_t csm_choice;  // 0 until the user has chosen
   uint8_t csm_state;   // 1 with the compatibility module, 2 without
   uint8_t other_434[4];
@@ -43,6 +46,7 @@ struct SetupVariable {
 static_assert(sizeof(SetupVariable) == 476);
 static_assert(offsetof(SetupVariable, tpm_pcr_banks) == 28);
 static_assert(offsetof(SetupVariable, sata_mode) == 245);
+static_assert(offsetof(SetupVariable, post_notice_code) == 361);
 static_assert(offsetof(SetupVariable, csm_choice) == 432);
 static_assert(offsetof(SetupVariable, network_boot_policy) == 439);
 static_assert(offsetof(SetupVariable, start_in_easy_mode) == 446);

@@ -66,6 +66,7 @@ inline constexpr uint32_t EFI_MENU_KEY_PRESSED = 0x100;
 inline constexpr uint32_t EFI_SYS_REQ_PRESSED = 0x200;
 
 inline constexpr uint8_t EFI_TOGGLE_STATE_VALID = 0x80;
+inline constexpr uint8_t EFI_KEY_STATE_EXPOSED = 0x40;
 inline constexpr uint8_t EFI_SCROLL_LOCK_ACTIVE = 0x01;
 inline constexpr uint8_t EFI_NUM_LOCK_ACTIVE = 0x02;
 inline constexpr uint8_t EFI_CAPS_LOCK_ACTIVE = 0x04;

@@ -1,0 +1,31 @@
+// What a key or a mouse event asks for, whichever key or button it was.
+#pragma once
+
+#include <cstdint>
+
+enum ACTION_CODE : uint32_t {
+  ACTION_NONE = 0,
+  ACTION_LEFT = 1,
+  ACTION_RIGHT = 2,
+  ACTION_UP = 3,
+  ACTION_DOWN = 4,
+  ACTION_PAGE_UP = 5,
+  ACTION_PAGE_DOWN = 6,
+  ACTION_NEXT_FIELD = 7,
+  ACTION_PREVIOUS_FIELD = 8,
+  ACTION_SELECT = 9,
+  ACTION_INCREASE = 10,
+  ACTION_DECREASE = 11,
+  ACTION_BACKSPACE = 12,
+  ACTION_ESCAPE = 13,
+  ACTION_LETTER = 14,
+  ACTION_DIGIT = 15,
+  ACTION_HELP_UP = 16,
+  ACTION_HELP_DOWN = 17,
+  ACTION_HOME = 18,
+  ACTION_END = 19,
+  ACTION_MOUSE_ALT_CLICK = 20,
+  ACTION_MOUSE_DRAG = 21,
+  ACTION_MOUSE_OTHER = 22,
+  ACTION_SPACE = 24,
+};
