@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/base/instance.h"
 #include "platform/base/result.h"
 #include "platform/uefi/tables.h"
 
@@ -19,6 +20,17 @@ Protocol* LocateProtocol(const EFI_GUID& guid = Protocol::kGuid) {
 template <typename Protocol>
 Protocol* HandleProtocol(EFI_HANDLE handle, const EFI_GUID& guid = Protocol::kGuid) {
   return static_cast<Protocol*>(InterfaceOnHandle(handle, guid));
+}
+
+// For a protocol that is used often and never goes away: searches only until it is found.
+template <typename Protocol>
+Protocol* KeptProtocol() {
+  struct Kept {
+    Protocol* interface = nullptr;
+  };
+  Protocol*& interface = Instance<Kept>().interface;
+  if (!interface) interface = LocateProtocol<Protocol>();
+  return interface;
 }
 
 // These also see marker protocols, whose interface is null.
