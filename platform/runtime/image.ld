@@ -32,5 +32,6 @@ SECTIONS {
   .dynamic : { *(.dynamic) }
   .dynsym : { *(.dynsym) }
   .dynstr : { *(.dynstr) }
-  /DISCARD/ : { *(.eh_frame .eh_frame_hdr .note.* .comment .gnu.hash .hash) }
+  .gnu.hash : { *(.gnu.hash) }
+  /DISCARD/ : { *(.eh_frame .eh_frame_hdr .note.* .comment) }
 }
