@@ -5,6 +5,8 @@
 #include <span>
 #include <string>
 
+#include "forms/model/variable.h"
+#include "platform/base/bytes.h"
 #include "platform/base/status.h"
 
 namespace forms {
@@ -18,6 +20,27 @@ class Host {
 
   // A box with one OK button.
   virtual EFI_STATUS ShowMessageBox(const std::u16string& title, const std::u16string& text) = 0;
+  // A box without buttons that closes by itself.
+  virtual EFI_STATUS ShowInfoBox(const std::u16string& title, const std::u16string& text,
+                                 size_t seconds) = 0;
+
+  // `order` is the variable of the boot, driver or legacy order.
+  // Whether the number names an option that is neither active nor hidden. Not asked of legacy ones.
+  virtual bool IsOptionDisabled(VariableIndex order, uint16_t number) = 0;
+  // The number that stands for a disabled entry. The legacy order shares that of the boot order.
+  virtual uint16_t DisabledNumber(VariableIndex order) = 0;
+  // The whole cached image after `value` was chosen for the entry at byte `offset`.
+  virtual Bytes ChangeOrderEntry(VariableIndex order, uint16_t value, size_t offset) = 0;
+  // The platform's default legacy order, fitted to today's groups; empty when it does not fit.
+  virtual Bytes BuildDefaultLegacyDevOrder(ByteSpan stored_default) = 0;
+
+  // The hooks of the same names.
+  virtual void OnValueChanged() = 0;
+  virtual void OnDefaultsPrepared() = 0;
+  virtual void OnUserDefaultsRestored() = 0;
+
+  // Whether the engine is in setup, in the boot menu or booting.
+  virtual bool IsPastSetupEntry() = 0;
 
   // Looks the boot-override option up again among the boot options; false when it is gone.
   virtual bool RelinkBootOverrideOption() = 0;
