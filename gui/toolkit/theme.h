@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <cstddef>
+
 #include "platform/gfx/color.h"
 
 namespace toolkit::theme {
@@ -14,22 +16,19 @@ inline constexpr Color kBackdrop = 0xff000000;
 inline constexpr Color kPage = 0xff101418;
 inline constexpr Color kPanel = 0xff1a1f25;
 inline constexpr Color kDialogBand = 0xff2b2c2d;
-inline constexpr Color kField = 0xff000000; // Behind a list or an edit field.
-inline constexpr Color kScrim = 0x99000000; // Dims a page under a popup.
+inline constexpr Color kField = 0xff000000;  // Behind a list or an edit field.
+inline constexpr Color kScrim = 0x99000000;  // Dims a page under a popup.
 
 // Text. Each has a contrast of at least 4.5:1 on every surface above.
 inline constexpr Color kText = 0xffffffff;
 inline constexpr Color kTextSecondary = 0xffb5b5b6;
 inline constexpr Color kTextMuted = 0xff9fa0a0;
-inline constexpr Color kAccent = 0xff1cecfe;  // Focus, hover and live values.
-inline constexpr Color kHeading = 0xfff2b700; // Titles and the chosen tab.
-inline constexpr Color kTitle =
-    0xfff08040; // The large titles of the start pages.
-inline constexpr Color kNotice =
-    0xfffff100; // Something to read before going on.
+inline constexpr Color kAccent = 0xff1cecfe;   // Focus, hover and live values.
+inline constexpr Color kHeading = 0xfff2b700;  // Titles and the chosen tab.
+inline constexpr Color kTitle = 0xfff08040;    // The large titles of the start pages.
+inline constexpr Color kNotice = 0xfffff100;   // Something to read before going on.
 inline constexpr Color kGood = 0xff6ce55a;
-inline constexpr Color kAlertText =
-    0xffff6b81; // kAlert, light enough to be read.
+inline constexpr Color kAlertText = 0xffff6b81;  // kAlert, light enough to be read.
 
 // Deliberately faint.
 inline constexpr Color kTextDisabled = 0xff727271;
@@ -63,4 +62,11 @@ inline constexpr Color kCurveEdited = 0xffff0000;
 inline constexpr Color kGaugeMajorTick = 0xffd06515;
 inline constexpr Color kGaugeMinorTick = 0xff404040;
 
-} // namespace toolkit::theme
+// What the colour escapes in a text select, from code 30 on.
+inline constexpr size_t kFirstEscapeCode = 30;
+inline constexpr Color kEscapeColors[] = {
+    0xff000000, 0xffff0037, 0xff178918, 0xfffff100, 0xff5bebe5, 0xfff421cc, 0xff08e0e0, 0xff9e9e9e,
+    0xff101010, 0xff1010ff, 0xff10ff10, 0xff10ffff, 0xffff1010, 0xffff10f0, 0xffffff10, 0xffffffff,
+};
+
+}  // namespace toolkit::theme

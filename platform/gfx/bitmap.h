@@ -14,10 +14,10 @@
 namespace gfx {
 
 class Bitmap {
-public:
+ public:
   // Keeps pixel positions within 16.16 fixed point.
   static constexpr int kMaxSide = 32767;
-  static constexpr size_t kMaxPixels = size_t{1} << 26;
+  static constexpr size_t kMaxPixels = size_t{1} << 25;
 
   static constexpr bool IsValidSize(int64_t width, int64_t height) {
     return width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide &&
@@ -30,8 +30,8 @@ public:
 
   // An empty bitmap: drawing it, or on it, does nothing.
   Bitmap() = default;
-  Bitmap(Bitmap &&other) noexcept { *this = std::move(other); }
-  Bitmap &operator=(Bitmap &&other) noexcept;
+  Bitmap(Bitmap&& other) noexcept { *this = std::move(other); }
+  Bitmap& operator=(Bitmap&& other) noexcept;
 
   std::optional<Bitmap> Clone() const;
 
@@ -41,11 +41,9 @@ public:
   bool IsEmpty() const { return pixels_ == nullptr; }
 
   std::span<Pixel> Pixels() { return {pixels_.get(), Index(0, height_)}; }
-  std::span<const Pixel> Pixels() const {
-    return {pixels_.get(), Index(0, height_)};
-  }
-  Pixel *Row(int y) { return pixels_.get() + Index(0, y); }
-  const Pixel *Row(int y) const { return pixels_.get() + Index(0, y); }
+  std::span<const Pixel> Pixels() const { return {pixels_.get(), Index(0, height_)}; }
+  Pixel* Row(int y) { return pixels_.get() + Index(0, y); }
+  const Pixel* Row(int y) const { return pixels_.get() + Index(0, y); }
   Pixel At(int x, int y) const { return pixels_[Index(x, y)]; }
 
   // The owner's promise that every pixel is opaque, which lets a canvas copy
@@ -56,14 +54,13 @@ public:
   // Replaces every pixel, without blending.
   void Clear(Color color = kTransparent);
 
-private:
+ private:
   struct FreePixels {
-    void operator()(Pixel *pixels) const;
+    void operator()(Pixel* pixels) const;
   };
 
   size_t Index(int x, int y) const {
-    return static_cast<size_t>(y) * static_cast<size_t>(width_) +
-           static_cast<size_t>(x);
+    return static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x);
   }
 
   std::unique_ptr<Pixel[], FreePixels> pixels_;
@@ -72,4 +69,4 @@ private:
   bool opaque_ = false;
 };
 
-} // namespace gfx
+}  // namespace gfx

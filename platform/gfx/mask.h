@@ -12,29 +12,29 @@
 namespace gfx {
 
 class Mask {
-public:
+ public:
   Mask() = default;
   // Covers nothing at first.
-  explicit Mask(const Rect &bounds)
-      : bounds_{bounds.IsEmpty() ? Rect{} : bounds},
-        coverage_(Index(0, bounds_.bottom)) {}
+  explicit Mask(const Rect& bounds)
+      : bounds_{bounds.IsEmpty() ? Rect{} : bounds}, coverage_(Index(0, bounds_.bottom)) {}
 
-  const Rect &Bounds() const { return bounds_; }
+  const Rect& Bounds() const { return bounds_; }
 
   // The coverage, 0 to 255, from the left edge on; `y` lies within the bounds.
-  uint8_t *Row(int y) { return coverage_.data() + Index(0, y); }
-  const uint8_t *Row(int y) const { return coverage_.data() + Index(0, y); }
+  uint8_t* Row(int y) { return coverage_.data() + Index(0, y); }
+  const uint8_t* Row(int y) const { return coverage_.data() + Index(0, y); }
+
+  // The coverage from column `x` on; the point lies within the bounds.
+  const uint8_t* From(int x, int y) const { return Row(y) + (x - bounds_.left); }
 
   // 0 outside the bounds.
   uint8_t At(int x, int y) const {
-    return bounds_.Contains(Point{x, y}) ? coverage_[Index(x - bounds_.left, y)]
-                                         : 0;
+    return bounds_.Contains(Point{x, y}) ? coverage_[Index(x - bounds_.left, y)] : 0;
   }
 
-private:
+ private:
   size_t Index(int column, int y) const {
-    return static_cast<size_t>(y - bounds_.top) *
-               static_cast<size_t>(bounds_.Width()) +
+    return static_cast<size_t>(y - bounds_.top) * static_cast<size_t>(bounds_.Width()) +
            static_cast<size_t>(column);
   }
 
@@ -42,4 +42,4 @@ private:
   std::vector<uint8_t> coverage_;
 };
 
-} // namespace gfx
+}  // namespace gfx

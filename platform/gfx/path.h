@@ -13,13 +13,8 @@
 namespace gfx {
 
 class Path {
-public:
-  enum class Role : uint8_t {
-    kContourStart,
-    kOnCurve,
-    kQuadControl,
-    kCubicControl
-  };
+ public:
+  enum class Role : uint8_t { kContourStart, kOnCurve, kQuadControl, kCubicControl };
   struct Node {
     PointF point;
     Role role;
@@ -27,26 +22,27 @@ public:
 
   static Path Polygon(std::span<const PointF> corners);
   // A radius of 0 or less gives square corners.
-  static Path RoundRect(const RectF &rect, float radius);
+  static Path RoundRect(const RectF& rect, float radius);
   // The area that a pen of `width` covers along the edge of a rounded
   // rectangle.
-  static Path RoundRectOutline(const RectF &rect, float radius, float width);
+  static Path RoundRectOutline(const RectF& rect, float radius, float width);
   // The area that a pen of `width` covers along an open line: flat ends, mitred
   // joins.
   static Path Stroke(std::span<const PointF> points, float width);
 
   void MoveTo(PointF point);
+  // On an empty path this starts the first contour.
   void LineTo(PointF point);
   void QuadTo(PointF control, PointF end);
   void CubicTo(PointF control1, PointF control2, PointF end);
 
-  Path Transformed(const Transform &transform) const;
+  Path Transformed(const Transform& transform) const;
   // Includes the control points.
   RectF Bounds() const;
   std::span<const Node> Nodes() const { return nodes_; }
 
-private:
+ private:
   std::vector<Node> nodes_;
 };
 
-} // namespace gfx
+}  // namespace gfx

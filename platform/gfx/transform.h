@@ -17,26 +17,24 @@ struct Transform {
   float yy = 1;
   float dy = 0;
 
-  static constexpr Transform Translation(float x, float y) {
-    return {.dx = x, .dy = y};
-  }
-  static constexpr Transform Scaling(float x, float y) {
-    return {.xx = x, .yy = y};
-  }
+  static constexpr Transform Translation(float x, float y) { return {.dx = x, .dy = y}; }
+  static constexpr Transform Scaling(float x, float y) { return {.xx = x, .yy = y}; }
   // Clockwise on the screen. Multiples of 90 degrees are exact.
   static Transform Rotation(float degrees, PointF pivot = {});
+  // Stretches `from`, which is not empty, onto `to`.
+  static Transform Between(const Rect& from, const Rect& to);
 
   // The transform that applies `first`, then this one.
-  Transform operator*(const Transform &first) const;
+  Transform operator*(const Transform& first) const;
   // Nothing when the transform flattens the plane.
   std::optional<Transform> Inverse() const;
 
   PointF Map(PointF point) const;
   // The bounding box of the mapped corners.
-  RectF Map(const RectF &rect) const;
+  RectF Map(const RectF& rect) const;
 
   bool IsAxisAligned() const { return xy == 0 && yx == 0; }
   bool IsTranslation() const { return IsAxisAligned() && xx == 1 && yy == 1; }
 };
 
-} // namespace gfx
+}  // namespace gfx

@@ -66,18 +66,19 @@ std::u16string_view FindLastColorEscape(std::u16string_view text) {
   return {};
 }
 
+size_t AnsiEscapeLength(std::u16string_view text) {
+  if (!text.starts_with(kIntroducer) && !text.starts_with(kSpeltIntroducer)) return 0;
+  const size_t end = text.find(kTerminator);
+  return end == std::u16string_view::npos ? 0 : end + 1;
+}
+
 std::u16string StripAnsiEscapes(std::u16string_view text) {
   std::u16string plain;
   plain.reserve(text.size());
   while (!text.empty()) {
-    const bool at_escape = text.starts_with(kIntroducer) || text.starts_with(kSpeltIntroducer);
-    const size_t end = at_escape ? text.find(kTerminator) : std::u16string_view::npos;
-    if (end != std::u16string_view::npos) {
-      text.remove_prefix(end + 1);
-    } else {
-      plain += text.front();
-      text.remove_prefix(1);
-    }
+    const size_t length = AnsiEscapeLength(text);
+    if (length == 0) plain += text.front();
+    text.remove_prefix(length == 0 ? 1 : length);
   }
   return plain;
 }

@@ -23,5 +23,9 @@ std::optional<ColorEscape> ParseColorEscape(std::u16string_view text);
 // The last escape in `text`; empty when there is none.
 std::u16string_view FindLastColorEscape(std::u16string_view text);
 
-// `text` without its escapes, also those spelt out as backslash, "x1b[" ... "m".
+// The length of the escape that `text` starts with, however long, and also when it is spelt out as
+// backslash, "x1b[" ... "m"; else 0.
+size_t AnsiEscapeLength(std::u16string_view text);
+
+// `text` without those escapes.
 std::u16string StripAnsiEscapes(std::u16string_view text);

@@ -1,4 +1,3 @@
-#!/usr/bin/python3
 """Builds a small TrueType font from the glyphs of Debian's Noto fonts.
 
 A character comes from the first source font that has it; one that none has is an error.
@@ -15,7 +14,8 @@ from fontTools.pens.cu2quPen import Cu2QuPen
 from fontTools.pens.recordingPen import DecomposingRecordingPen
 from fontTools.pens.ttGlyphPen import TTGlyphPen
 from fontTools.ttLib import TTFont
-from repertoire import LATIN
+
+from tools.fonts.repertoire import LATIN
 
 UNITS_PER_EM = 1000  # That of every source font.
 # Noto leaves room for stacked accents; these fit a line that is four pixels higher than the em.
@@ -113,8 +113,8 @@ def cut_font(family: str, sources: list[Source], characters: str) -> FontBuilder
 def main() -> None:
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("face", choices=FACES)
-    parser.add_argument("--output", type=Path, required=True)
-    parser.add_argument("--characters", type=Path, help="a file of them; the default is Latin")
+    parser.add_argument("output", type=Path)
+    parser.add_argument("characters", type=Path, nargs="?", help="a file of them; the default is Latin")
     arguments = parser.parse_args()
 
     characters = LATIN

@@ -1,4 +1,3 @@
-#!/usr/bin/python3
 """Lists the characters of the string files that lie outside the Latin fonts' repertoire.
 
 The list is rewritten only when it changes, so that editing a text seldom cuts a font again.
@@ -7,7 +6,7 @@ The list is rewritten only when it changes, so that editing a text seldom cuts a
 import argparse
 from pathlib import Path
 
-from repertoire import LATIN
+from tools.fonts.repertoire import LATIN
 
 
 def characters_of(path: Path) -> set[str]:
@@ -18,7 +17,7 @@ def characters_of(path: Path) -> set[str]:
 
 def main() -> None:
     parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("--output", type=Path, required=True)
+    parser.add_argument("output", type=Path)
     parser.add_argument("string_files", type=Path, nargs="*")
     arguments = parser.parse_args()
 

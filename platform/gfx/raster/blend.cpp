@@ -1,0 +1,108 @@
+#include "platform/gfx/raster/blend.h"
+
+#include <cstring>
+
+namespace gfx {
+namespace {
+
+// Four pixels are handled at a time with only shifts, masks, additions and 16-bit multiplications.
+// An emulator runs those natively, whereas it interprets packing and shuffling.
+constexpr int kGroupSize = 4;
+using Group = uint32_t __attribute__((vector_size(16)));
+using Lanes = uint16_t __attribute__((vector_size(16)));
+using Pairs = uint64_t __attribute__((vector_size(16)));
+
+Group Load(const Pixel* pixels) {
+  Group group;
+  std::memcpy(&group, pixels, sizeof(group));
+  return group;
+}
+
+void Store(Pixel* pixels, Group group) { std::memcpy(pixels, &group, sizeof(group)); }
+
+Group Repeat(Pixel pixel) { return Group{pixel, pixel, pixel, pixel}; }
+
+// ScalePixel for a group; each pixel has its own factor.
+Group Scale(Group pixels, Group factors) {
+  const auto both = reinterpret_cast<Lanes>(factors | factors << 16);
+  const auto lanes = reinterpret_cast<Lanes>(pixels);
+  const Lanes low = (lanes & 0xff) * both + 0x80;
+  const Lanes high = (lanes >> 8) * both + 0x80;
+  return reinterpret_cast<Group>((low + (low >> 8)) >> 8 | ((high + (high >> 8)) & 0xff00));
+}
+
+Group Over(Group source, Group backdrop) { return source + Scale(backdrop, ~source >> 24); }
+
+bool IsTransparent(Group group) {
+  const auto pairs = reinterpret_cast<Pairs>(group);
+  return (pairs[0] | pairs[1]) == 0;
+}
+
+bool IsOpaque(Group group) {
+  constexpr uint64_t kAlphas = 0xff000000ff000000;
+  const auto pairs = reinterpret_cast<Pairs>(group);
+  return (pairs[0] & pairs[1] & kAlphas) == kAlphas;
+}
+
+void BlendGroups(Pixel* destination, int count, const Pixel* source) {
+  for (int i = 0; i < count; i += kGroupSize) {
+    const Group group = Load(source + i);
+    if (IsOpaque(group)) {
+      Store(destination + i, group);
+    } else if (!IsTransparent(group)) {
+      Store(destination + i, Over(group, Load(destination + i)));
+    }
+  }
+}
+
+void BlendFadedGroups(Pixel* destination, int count, const Pixel* source, uint8_t alpha) {
+  const Group factors = Repeat(alpha);
+  for (int i = 0; i < count; i += kGroupSize) {
+    const Group group = Load(source + i);
+    if (IsTransparent(group)) continue;
+    Store(destination + i, Over(Scale(group, factors), Load(destination + i)));
+  }
+}
+
+int InWholeGroups(int count) { return count - count % kGroupSize; }
+
+}  // namespace
+
+void FillRow(Pixel* destination, int count, Pixel pixel) {
+  const int grouped = InWholeGroups(count);
+  const Group group = Repeat(pixel);
+  for (int i = 0; i < grouped; i += kGroupSize) Store(destination + i, group);
+  for (int i = grouped; i < count; ++i) destination[i] = pixel;
+}
+
+void BlendSolidRow(Pixel* destination, int count, Pixel source) {
+  if (source == 0) return;
+  if (AlphaOf(source) == kOpaque) return FillRow(destination, count, source);
+  const int grouped = InWholeGroups(count);
+  const Group group = Repeat(source);
+  for (int i = 0; i < grouped; i += kGroupSize) {
+    Store(destination + i, Over(group, Load(destination + i)));
+  }
+  for (int i = grouped; i < count; ++i) destination[i] = gfx::Over(source, destination[i]);
+}
+
+void BlendCoverageRow(Pixel* destination, int count, Pixel source, const uint8_t* coverage) {
+  for (int i = 0; i < count; ++i) {
+    if (coverage[i] == 0) continue;
+    destination[i] = gfx::Over(ScalePixel(source, coverage[i]), destination[i]);
+  }
+}
+
+void BlendRow(Pixel* destination, int count, const Pixel* source, uint8_t alpha) {
+  const int grouped = InWholeGroups(count);
+  if (alpha == kOpaque) {
+    BlendGroups(destination, grouped, source);
+  } else {
+    BlendFadedGroups(destination, grouped, source, alpha);
+  }
+  for (int i = grouped; i < count; ++i) {
+    if (source[i] != 0) destination[i] = gfx::Over(ScalePixel(source[i], alpha), destination[i]);
+  }
+}
+
+}  // namespace gfx
