@@ -2,10 +2,7 @@
 // such code directly, so a port changes its behaviour in hook_table.cpp alone.
 #pragma once
 
-#include <span>
-
 #include "engine/hooks/hook.h"
-#include "engine/saving/confirm_messages.h"
 #include "forms/values/value_cache.h"
 #include "platform/input/action_code.h"
 
@@ -18,7 +15,11 @@ struct ColorScheme;
 
 namespace engine {
 
+struct CONFIRM_MESSAGE;
+
 using PlainHook = Hook<void()>;
+// The defaults to load, and the question to ask first, if any.
+using LoadDefaultsHook = Hook<void(const forms::ValueCache&, const CONFIRM_MESSAGE*)>;
 
 // Load and POST.
 extern const PlainHook HOOK_ENGINE_LOADED;
@@ -48,9 +49,7 @@ extern const PlainHook HOOK_SETUP_PAGES_PREPARE;  // The pages are bound and the
 extern const PlainHook HOOK_SETUP_ENTERED;
 extern const PlainHook HOOK_VALUE_CHANGED;
 extern const PlainHook HOOK_DEFAULTS_PREPARED;
-// The defaults to load, and the question to ask first, if any.
-extern const Hook<void(const forms::ValueCache&, const CONFIRM_MESSAGE*)>
-    HOOK_LOAD_OPTIMIZED_DEFAULTS;
+extern const LoadDefaultsHook HOOK_LOAD_OPTIMIZED_DEFAULTS;
 extern const PlainHook HOOK_DEFAULTS_APPLIED;
 extern const PlainHook HOOK_USER_DEFAULTS_RESTORED;
 extern const PlainHook HOOK_PREVIOUS_VALUES_LOADED;
@@ -62,7 +61,7 @@ extern const Hook<ACTION_CODE(const KEY_RECORD&)> HOOK_MAP_KEY;
 extern const Hook<ACTION_CODE(const MouseEvent&)> HOOK_MAP_MOUSE;
 extern const Hook<textui::ColorScheme()> HOOK_GET_COLORS;
 extern const PlainHook HOOK_INPUT_LIMIT;  // An entry field got a key that it cannot take.
-extern const Hook<void(std::span<char16_t>)> HOOK_ENCODE_PASSWORD;  // Encodes in place.
+extern const Hook<void(MutableByteSpan)> HOOK_ENCODE_PASSWORD;  // Encodes in place.
 
 inline ACTION_CODE MapKeyToAction(const KEY_RECORD& key) { return AskHook(HOOK_MAP_KEY, key); }
 

@@ -1,12 +1,10 @@
 // The power-on screen in its two forms: the logo, and the text screen with its banner.
 #pragma once
 
-#include "platform/variables/password_variable.h"
-
 namespace engine {
 
-// Which form the settings ask for.
-LogoMode ReadLogoMode();
+// The settings ask for the logo at the monitor's own resolution, scaled to it.
+bool IsNativeLogoMode();
 
 // Sets up the form that the settings ask for. Only the first call does anything.
 void InitPostScreen();

@@ -1,0 +1,74 @@
+#include "engine/hooks/hook_table.h"
+
+#include "engine/hooks/before_reset.h"
+#include "engine/hooks/drive_names.h"
+#include "engine/hooks/page_arrangement.h"
+#include "engine/post/boot_menu_list.h"
+#include "engine/post/entry_requests.h"
+#include "engine/post/hot_keys.h"
+#include "engine/post/native_mode.h"
+#include "engine/post/password_checks.h"
+#include "engine/post/post_logo.h"
+#include "platform/input/key_map.h"
+#include "textui/host.h"
+#include "textui/message_area.h"
+
+namespace engine {
+namespace {
+
+void EngineLoadedDefault() {
+  textui::PostMessageArea::GetInstance().Reset();
+  HandleOsIndications();
+}
+
+// Dark grey on light grey for plain text, white on blue for popups.
+textui::ColorScheme DefaultColorScheme() {
+  return {.text_background = 0x70,
+          .text_foreground = 0x08,
+          .popup_foreground = 0x0F,
+          .popup_background = 0x10};
+}
+
+}  // namespace
+
+// Load and POST.
+const PlainHook HOOK_ENGINE_LOADED{EngineLoadedDefault};
+const PlainHook HOOK_POST_LOGO{DrawPostLogo, DrawLargeScreenPrompt};
+const PlainHook HOOK_POST_TEXT_MODE{};
+const PlainHook HOOK_POST_SCREEN_READY{};
+const PlainHook HOOK_POST_LOGO_OFF{};
+const Hook<bool()> HOOK_POST_PASSWORD_CHECK{};
+const PlainHook HOOK_POST_KEY_CHECK{CheckPostHotKeys};
+const PlainHook HOOK_POST_AND_BOOT_START{};
+const PlainHook HOOK_POST_WAIT{};
+
+// Booting.
+const PlainHook HOOK_BOOT_STARTING{};
+const PlainHook HOOK_BOOT_MENU_CHOSEN{BootChosenThenOthers};
+const PlainHook HOOK_BOOT_MENU_LAUNCH{};
+const PlainHook HOOK_BEFORE_EFI_BOOT{SetGopModeFromEdid};
+const PlainHook HOOK_AFTER_EFI_BOOT{};
+const PlainHook HOOK_BEFORE_LEGACY_BOOT{SetGopModeFromEdid};
+const PlainHook HOOK_AFTER_LEGACY_BOOT{};
+
+// Setup.
+const PlainHook HOOK_SETUP_ENTRY_PREPARE{CheckSetupEntryPassword, DecorateBootOptionNames};
+const PlainHook HOOK_SETUP_PAGES_PREPARE{ArrangeSetupPages};
+const PlainHook HOOK_SETUP_ENTERED{};
+const PlainHook HOOK_VALUE_CHANGED{};
+const PlainHook HOOK_DEFAULTS_PREPARED{};
+const LoadDefaultsHook HOOK_LOAD_OPTIMIZED_DEFAULTS{};
+const PlainHook HOOK_DEFAULTS_APPLIED{};
+const PlainHook HOOK_USER_DEFAULTS_RESTORED{};
+const PlainHook HOOK_PREVIOUS_VALUES_LOADED{};
+const PlainHook HOOK_AFTER_SAVE{};
+const PlainHook HOOK_BEFORE_RESET{ClearCmosFlagBeforeReset, PreResetSataCommand};
+
+// Input and appearance.
+const Hook<ACTION_CODE(const KEY_RECORD&)> HOOK_MAP_KEY{DefaultKeyToAction};
+const Hook<ACTION_CODE(const MouseEvent&)> HOOK_MAP_MOUSE{DefaultMouseToAction};
+const Hook<textui::ColorScheme()> HOOK_GET_COLORS{DefaultColorScheme};
+const PlainHook HOOK_INPUT_LIMIT{};
+const Hook<void(MutableByteSpan)> HOOK_ENCODE_PASSWORD{};
+
+}  // namespace engine
