@@ -6,6 +6,7 @@ Times in the guest are ticks of its time stamp counter, which in_units() turns i
 
 import re
 import subprocess
+import sys
 import tempfile
 from contextlib import contextmanager
 from dataclasses import dataclass
@@ -14,7 +15,7 @@ from pathlib import Path
 from typing import Callable, Iterator
 
 from tests.qemu.harness.machine import Machine
-from tools.paths import BUILD, ROOT
+from tools.paths import FIRMWARE
 
 
 @dataclass(frozen=True)
@@ -50,13 +51,11 @@ def run_in_guest(program: str) -> dict[str, float]:
 
 
 @cache
-def run_on_host(target: str) -> dict[str, float]:
-    """Builds and runs a program of benchmarks/host/, which the firmware preset optimises."""
-    folder = BUILD / "firmware"
-    subprocess.run(["ninja", "--quiet", "-C", folder, target], cwd=ROOT, check=True,
-                   stdout=subprocess.DEVNULL)
-    return _measurements(subprocess.run([folder / target], stdout=subprocess.PIPE, text=True,
-                                        check=True).stdout)
+def run_on_host(program: str) -> dict[str, float]:
+    """Builds and runs benchmarks/host/<program>.cpp."""
+    target = f"benchmarks/{program}"
+    subprocess.run(["ninja", "--quiet", "-C", FIRMWARE, target], stdout=sys.stderr, check=True)
+    return _measurements(subprocess.check_output([FIRMWARE / target], text=True))
 
 
 @cache

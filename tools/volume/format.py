@@ -22,7 +22,7 @@ class FileType(IntEnum):
 
 _FILE_SYSTEM = UUID("8C8CE578-8A3D-4F1C-9935-896185C32DD3")
 _VOLUME_HEADER = struct.Struct("<16x16sQ4sIHHHxBII8x")
-_VOLUME_ATTRIBUTES = 0x0004FEFF  # Readable, memory-mapped, erased to ones, aligned to 16 bytes.
+_VOLUME_ATTRIBUTES = 0x0003FEFF  # Readable, memory-mapped, erased to ones, aligned to 8 bytes.
 _VOLUME_REVISION = 2
 _BLOCK_SIZE = 4096
 _FILE_HEADER = struct.Struct("<16sBBBB3sB")

@@ -53,7 +53,7 @@ class Guest:
             return None
 
     def stop(self) -> None:
-        self._process.terminate()
+        self._process.kill()
         self._process.wait()
         self.qmp.close()
         self._scratch.cleanup()

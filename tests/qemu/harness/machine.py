@@ -152,14 +152,14 @@ class Machine:
     def type(self, text: str) -> None:
         self.press(*text)
 
-    def move(self, place: Place) -> None:
+    def move(self, place: Place, wait: bool = True) -> None:
         point = self._point(place)
         moves = self._pointer != (self.boots, point)
         self._pointer = (self.boots, point)
         axes = zip("xy", point, self.guest.picture().size)
         self._send([{"type": "abs",
                      "data": {"axis": axis, "value": int((at + 0.5) * _TABLET_RANGE / size)}}
-                    for axis, at, size in axes], "pointer" if moves else None)
+                    for axis, at, size in axes], "pointer" if wait and moves else None)
 
     def button(self, down: bool, button: str = "left", wait: bool = True) -> None:
         self._send([{"type": "btn", "data": {"button": button, "down": down}}],
@@ -182,8 +182,7 @@ class Machine:
         self.button(True)
         for step in range(1, _DRAG_STEPS + 1):
             point = tuple(a + (b - a) * step // _DRAG_STEPS for a, b in zip(start, end))
-            if math.dist(start, point) > _DEAD_ZONE:
-                self.move(point)
+            self.move(point, wait=math.dist(start, point) > _DEAD_ZONE)
         self.button(False)
 
     def wheel(self, notches: int) -> None:

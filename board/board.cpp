@@ -1,0 +1,29 @@
+#include "board/board.h"
+
+#include "board/boot/boot_manager.h"
+#include "board/boot/disk_options.h"
+#include "board/boot/stock_options.h"
+#include "board/devices.h"
+#include "board/devices/console_control.h"
+#include "board/image.h"
+#include "platform/uefi/protocol.h"
+
+namespace board {
+
+void PowerOn(EFI_HANDLE image, const DriverDispatcher& dispatch_drivers) {
+  SetBoardImage(image);
+  BootServices().SetWatchdogTimer(0, 0, 0, nullptr);
+  ConnectAllControllers();
+  InstallDevices();
+  RemoveStockOptions();
+  RefreshDiskOptions();
+  dispatch_drivers();
+  InstallConsoleControl();
+}
+
+void Main(EFI_HANDLE image, const DriverDispatcher& dispatch_drivers) {
+  PowerOn(image, dispatch_drivers);
+  for (;;) RunBootPhase();
+}
+
+}  // namespace board

@@ -1,0 +1,20 @@
+// `BootOrder` and the `Boot####` variables, as the board reads and writes them.
+#pragma once
+
+#include "platform/uefi/load_option.h"
+
+namespace board {
+
+OptionOrder ReadBootOrder();
+void WriteBootOrder(const OptionOrder& order);
+
+std::optional<LoadOption> ReadBootOption(uint16_t number);
+EFI_STATUS WriteBootOption(uint16_t number, const LoadOption& option);
+
+// Also takes the option out of `BootOrder`, and deletes its hot keys.
+void DeleteBootOption(uint16_t number);
+
+// Of all stored options, whether `BootOrder` lists them or not.
+OptionOrder BootOptionNumbers();
+
+}  // namespace board

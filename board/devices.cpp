@@ -1,0 +1,42 @@
+#include "board/devices.h"
+
+#include "board/boot/fast_boot.h"
+#include "board/chips/chip_bus.h"
+#include "board/devices/image_source.h"
+#include "board/devices/keyboard.h"
+#include "board/devices/languages.h"
+#include "board/devices/monitor.h"
+#include "board/devices/pointer.h"
+#include "platform/base/format.h"
+#include "platform/uefi/protocols/simple_text_output.h"
+#include "platform/uefi/tables.h"
+
+namespace board {
+namespace {
+
+struct Device {
+  const char* name;
+  EFI_STATUS (*install)();
+};
+
+// In this order, and all before the driver starts.
+constexpr Device kDevices[] = {
+    {"chip models", InstallChipBus}, {"languages", InstallLanguages},
+    {"keyboard", InstallKeyboard},   {"pointer", InstallPointer},
+    {"monitor", InstallMonitor},     {"image source", InstallImageSource},
+    {"fast boot", InstallFastBoot},
+};
+
+}  // namespace
+
+void InstallDevices() {
+  for (const Device& device : kDevices) {
+    const EFI_STATUS status = device.install();
+    if (auto* console = SystemTable().ConOut; console && Failed(status)) {
+      console->OutputString(console,
+                            FormatString(u"Board: no %a (%r)\r\n", device.name, status).c_str());
+    }
+  }
+}
+
+}  // namespace board

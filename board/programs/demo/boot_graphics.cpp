@@ -1,0 +1,56 @@
+#include "board/programs/demo/boot_graphics.h"
+
+#include "platform/base/format.h"
+#include "platform/uefi/protocols/acpi_table.h"
+#include "platform/uefi/tables.h"
+
+namespace {
+
+constexpr EFI_GUID kAcpiRootGuid = "8868E871-E4F1-11D3-BC22-0080C73C8881"_guid;
+
+struct [[gnu::packed]] RootPointer {
+  uint8_t first_revision[20];
+  uint32_t length;
+  const EFI_ACPI_DESCRIPTION_HEADER* table_list;
+};
+
+struct [[gnu::packed]] BmpStart {
+  uint8_t headers[18];
+  int32_t width;
+  int32_t height;
+};
+
+struct [[gnu::packed]] BootGraphicsTable {
+  EFI_ACPI_DESCRIPTION_HEADER header;
+  uint16_t version;
+  uint8_t status;
+  uint8_t image_type;
+  const BmpStart* image;
+  uint32_t x;
+  uint32_t y;
+};
+static_assert(sizeof(BootGraphicsTable) == 56);
+
+// The last one, because the stock firmware may have published its own logo before.
+const BootGraphicsTable* FindTable() {
+  const auto* root = static_cast<const RootPointer*>(GetConfigurationTable(kAcpiRootGuid));
+  if (!root) return nullptr;
+  const ByteSpan list = BytesAt(root->table_list, root->table_list->Length);
+  const BootGraphicsTable* found = nullptr;
+  for (const auto* table :
+       ElementsFromBytes<const BootGraphicsTable*>(list.subspan(sizeof *root->table_list))) {
+    if (std::string_view{table->header.Signature, sizeof table->header.Signature} == "BGRT")
+      found = table;
+  }
+  return found;
+}
+
+}  // namespace
+
+std::u16string DescribeBootGraphics() {
+  const BootGraphicsTable* table = FindTable();
+  if (!table) return u"No BGRT: the logo was not handed over";
+  return FormatString(u"BGRT: logo at (%d, %d), %d x %d, status %d, bytes sum to %d", +table->x,
+                      +table->y, +table->image->width, +table->image->height, table->status,
+                      SumBytes(BytesOf(*table)));
+}

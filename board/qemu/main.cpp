@@ -1,0 +1,39 @@
+// The board as a program for QEMU. The stock firmware starts it in place of an operating system,
+// before it has looked at any boot option.
+
+#include "board/board.h"
+#include "board/qemu/firmware_config.h"
+#include "board/qemu/image_log.h"
+#include "board/qemu/serial_log.h"
+#include "board/qemu/trace.h"
+#include "platform/runtime/image_main.h"
+#include "platform/uefi/protocols/dxe_services.h"
+#include "platform/uefi/protocols/simple_text_output.h"
+
+namespace {
+
+constexpr char kVolumeFile[] = "opt/tavo/board.fv";
+
+EFI_STATUS PublishVolume(const EFI_DXE_SERVICES& dxe) {
+  auto volume = board::ReadHostFile(kVolumeFile);
+  if (!volume) return volume.Status();
+  const size_t size = volume->Size();
+  EFI_HANDLE handle = nullptr;
+  return dxe.ProcessFirmwareVolume(volume->Release(), size, &handle);
+}
+
+}  // namespace
+
+EFI_STATUS ImageMain(EFI_HANDLE image) {
+  SystemTable().ConOut->ClearScreen(SystemTable().ConOut);
+  board::StartImageLog(image);
+  const auto& dxe = *static_cast<EFI_DXE_SERVICES*>(GetConfigurationTable(EFI_DXE_SERVICES::kGuid));
+  if (const EFI_STATUS status = PublishVolume(dxe); Failed(status)) {
+    board::LogLine("Board: cannot publish %a (%r)", kVolumeFile, status);
+  }
+  board::Main(image, [&dxe] {
+    board::StartInputTrace();
+    board::Trace("board-ready");
+    dxe.Dispatch();
+  });
+}

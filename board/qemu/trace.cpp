@@ -1,0 +1,101 @@
+#include "board/qemu/trace.h"
+
+#include <utility>
+
+#include "platform/base/format.h"
+#include "platform/base/instance.h"
+#include "platform/hardware/hardware.h"
+#include "platform/protocols/pointer_device.h"
+#include "platform/uefi/event.h"
+#include "platform/uefi/protocol.h"
+#include "platform/uefi/protocols/simple_text_input.h"
+
+namespace board {
+namespace {
+
+constexpr uint16_t kDebugConsolePort = 0xE9;
+
+// The first empty read after a key only discards the queue; the second starts the next turn.
+constexpr int kEmptyReadsUntilHandled = 2;
+
+struct PointerState {
+  int32_t x = 0;
+  int32_t y = 0;
+  PointerStateCode code = PointerStateCode::kNeutral;
+
+  bool operator==(const PointerState&) const = default;
+};
+
+// The interfaces as they were before the trace stepped in front of them.
+struct TracedInput {
+  EFI_SIMPLE_TEXT_INPUT_PROTOCOL keys{};
+  EFI_SIMPLE_TEXT_INPUT_EX_PROTOCOL extended_keys{};
+  PointerDeviceProtocol pointer{};
+  int empty_reads_left = 0;
+  bool pointer_changed = false;
+};
+
+EFI_STATUS TraceKeyRead(EFI_STATUS status) {
+  int& empty_reads_left = Instance<TracedInput>().empty_reads_left;
+  if (Succeeded(status)) {
+    empty_reads_left = kEmptyReadsUntilHandled;
+    Trace("key");
+  } else if (empty_reads_left != 0 && --empty_reads_left == 0) {
+    Trace("key-handled");
+  }
+  return status;
+}
+
+EFI_STATUS EFIAPI ReadKeyStroke(EFI_SIMPLE_TEXT_INPUT_PROTOCOL* self, EFI_INPUT_KEY* key) {
+  return TraceKeyRead(Instance<TracedInput>().keys.ReadKeyStroke(self, key));
+}
+
+EFI_STATUS EFIAPI ReadKeyStrokeEx(EFI_SIMPLE_TEXT_INPUT_EX_PROTOCOL* self, EFI_KEY_DATA* key) {
+  return TraceKeyRead(Instance<TracedInput>().extended_keys.ReadKeyStrokeEx(self, key));
+}
+
+PointerState StateOf(const PointerDeviceProtocol& pointer) {
+  PointerState state;
+  pointer.GetPosition(&state.x, &state.y, nullptr);
+  pointer.GetStateCode(&state.code);
+  return state;
+}
+
+EFI_STATUS EFIAPI UpdatePointer() {
+  auto& input = Instance<TracedInput>();
+  const PointerState before = StateOf(input.pointer);
+  const EFI_STATUS status = input.pointer.Update();
+  const bool changed = StateOf(input.pointer) != before;
+  if (std::exchange(input.pointer_changed, changed) || changed) {
+    Trace(changed ? "pointer" : "pointer-handled");
+  }
+  return status;
+}
+
+}  // namespace
+
+void Trace(std::string_view event) {
+  const RaisedTpl in_one_piece{TPL_NOTIFY};
+  for (const char c : FormatAscii("%a %ld\n", event, hardware::ReadTimeStamp())) {
+    hardware::WritePort(kDebugConsolePort, c);
+  }
+}
+
+void StartInputTrace() {
+  auto& input = Instance<TracedInput>();
+  if (auto* keys = SystemTable().ConIn) {
+    input.keys = *keys;
+    keys->ReadKeyStroke = ReadKeyStroke;
+  }
+  if (auto* keys =
+          HandleProtocol<EFI_SIMPLE_TEXT_INPUT_EX_PROTOCOL>(SystemTable().ConsoleInHandle)) {
+    input.extended_keys = *keys;
+    keys->ReadKeyStrokeEx = ReadKeyStrokeEx;
+  }
+  if (auto* pointer = LocateProtocol<PointerDeviceProtocol>()) {
+    input.pointer = *pointer;
+    pointer->Update = UpdatePointer;
+  }
+}
+
+}  // namespace board

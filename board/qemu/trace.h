@@ -1,0 +1,16 @@
+// Tells a script on the host what the guest is doing, through QEMU's debug console: one line for
+// each event, with the time stamp counter. A script that waits for its input to be taken loses no
+// key, however slowly the emulator runs. Which key it was is never told.
+#pragma once
+
+#include <string_view>
+
+namespace board {
+
+void Trace(std::string_view event);
+
+// From now on traces "key" and "pointer" when input is taken, and "key-handled" and
+// "pointer-handled" when its reader has come back for more.
+void StartInputTrace();
+
+}  // namespace board

@@ -1,0 +1,19 @@
+// The variables that the board keeps for itself. The driver knows none of them.
+#pragma once
+
+#include "platform/uefi/variable.h"
+
+namespace board {
+
+inline constexpr EFI_GUID kBoardGuid = "6F1D3A52-8C47-4B0E-9A65-2D7E41C9B083"_guid;
+
+// The numbers of the boot options that the board has made for disks.
+inline constexpr VariableId kDiskOptionsVariable{u"DiskBootOptions", kBoardGuid};
+
+// A copy of `PlatformLang`, out of the stock firmware's reach.
+inline constexpr VariableId kKeptLanguageVariable{u"KeptLanguage", kBoardGuid};
+
+// One byte; when it is not 0, every start is a fast boot.
+inline constexpr VariableId kFastBootVariable{u"FastBoot", kBoardGuid};
+
+}  // namespace board
