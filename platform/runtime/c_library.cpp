@@ -62,15 +62,19 @@ int* __errno_location() {
 
 }  // extern "C"
 
-// There are no files, environment or calendar. The libraries link against these, but reach them only
-// from functions that we do not call, or take the failure in their stride.
+// There are no files, environment or calendar. The libraries link against these, but reach them
+// only from functions that we do not call, or take the failure in their stride.
 extern "C" {
 constinit void* stderr = nullptr;
 }
 
 asm(R"(
   .text
-  .irp name, getenv, gmtime, fread, fwrite, fflush, fputc, __fprintf_chk, strtol, strtod
+  .irp name, getenv, gmtime, strtol, strtod, strerror
+  .globl \name
+\name:
+  .endr
+  .irp name, fopen, fclose, ferror, fread, fwrite, fflush, fputc, __fprintf_chk
   .globl \name
 \name:
   .endr
@@ -78,7 +82,7 @@ asm(R"(
   pxor %xmm0, %xmm0
   ret
 
-  .irp name, open, close, read, fcntl, fstat, mmap, munmap, __sprintf_chk
+  .irp name, open, close, read, remove, fcntl, fstat, mmap, munmap, __sprintf_chk
   .globl \name
 \name:
   .endr
