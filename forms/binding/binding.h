@@ -1,8 +1,6 @@
 // Ties the compiled pages to the formsets that are installed, and parses every other formset.
 #pragma once
 
-#include <cstdint>
-
 #include "platform/base/status.h"
 
 namespace forms {
@@ -13,9 +11,5 @@ EFI_STATUS BindSetupPages();
 
 // Closes the refresh events, drops the queue and goes back to the compiled lists.
 void UnbindSetupPages();
-
-// The page below which other drivers' formsets hang: the one that holds the list of formsets, or
-// the root page when there is none.
-uint16_t DynamicRootPage();
 
 }  // namespace forms

@@ -11,7 +11,7 @@ namespace forms {
 void ApplyPendingFormChanges();
 
 // Parses the handle's forms package as it is now. When the handle had one before, its forms keep
-// their page ids and its stores their edits.
+// their page ids and its stores their edits. EFI_NOT_FOUND when it has no well-formed package.
 EFI_STATUS AddDynamicFormset(EFI_HII_HANDLE handle);
 
 // The formset's pages and stores keep their places in the lists, but nothing uses them any more.

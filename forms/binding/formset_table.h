@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "forms/ifr/forms_package.h"
@@ -29,6 +30,16 @@ struct FormsetTexts {
 };
 // The string ids of the handle's FORM_SET.
 Result<FormsetTexts> GetHandleClass(EFI_HII_HANDLE handle);
+
+// Parses the row's package, and notes in the row what came of it.
+EFI_STATUS ParseInstalledFormset(InstalledFormset& formset);
+
+// While SendForm runs the setup, only the forms of its caller's handles are bound.
+struct SendFormRequest {
+  std::vector<EFI_HII_HANDLE> handles;
+  std::optional<EFI_GUID> formset;
+};
+std::optional<SendFormRequest>& ActiveSendForm();
 
 // The number of other drivers' formsets that have pages.
 uint64_t DynamicPageCount();

@@ -87,6 +87,8 @@ inline bool IsCondition(Op op) { return IsDisplayCondition(op) || IsCheck(op); }
 inline bool IsForm(Op op) { return op == Op::kForm || op == Op::kFormMap; }
 // The opcodes that have a prompt, a help text and an id.
 bool IsQuestion(Op op);
+// Those of them that also have a store and question flags.
+inline bool HasQuestionHeader(Op op) { return IsQuestion(op) && op != Op::kResetButton; }
 
 // The conditions whose scopes hold `opcode`, from `outermost` inward.
 std::vector<Opcode> GetEnclosingConditions(Opcode outermost, Opcode opcode);

@@ -210,14 +210,6 @@ struct EFI_IFR_REF4 {
   uint16_t DevicePath;
 };
 
-// The value of a REF that holds no target of its own.
-struct EFI_IFR_REF_VALUE {
-  uint16_t QuestionId;
-  uint16_t FormId;
-  EFI_GUID FormSetGuid;
-  uint16_t DevicePath;
-};
-
 // Followed by the value.
 struct EFI_IFR_ONE_OF_OPTION {
   EFI_IFR_OP_HEADER Header;
@@ -377,7 +369,6 @@ struct EFI_IFR_STORE_ACCESS {
 static_assert(sizeof(EFI_IFR_OP_HEADER) == 2);
 static_assert(sizeof(EFI_IFR_QUESTION) == 13);
 static_assert(sizeof(EFI_IFR_REF4) == 35);
-static_assert(sizeof(EFI_IFR_REF_VALUE) == 22);
 static_assert(sizeof(EFI_IFR_FORM_SET) == 23);
 static_assert(sizeof(EFI_IFR_FORM_MAP_METHOD) == 18);
 static_assert(sizeof(EFI_IFR_VARSTORE) == 22);

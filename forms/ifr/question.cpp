@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/uefi/protocols/hii_config_access.h"
+
 namespace forms {
 namespace {
 
@@ -170,7 +172,7 @@ size_t GetTypeWidth(ValueType type) {
     case ValueType::kUint64:
       return 8;
     case ValueType::kRef:
-      return sizeof(EFI_IFR_REF_VALUE);
+      return sizeof(EFI_HII_REF);
     default:
       return 0;
   }

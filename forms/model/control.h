@@ -115,7 +115,7 @@ struct SETUP_CONTROL {
   Bytes std_default;
   std::vector<StoreDefault> store_defaults;
 
-  // In the copies of a list's template, these stand in for what the opcodes say.
+  // These stand in for what the opcodes say, chiefly in the copies of a list's template.
   std::optional<uint16_t> list_entry;
   std::optional<uint16_t> entry_offset;
   std::optional<OptionList> generated_options;

@@ -11,8 +11,12 @@
 
 namespace forms {
 
-// 0 for a control that is no question, and for one that has a variable to itself.
+// 0 for a control that is no question, and for one that has a variable to itself; kNoStorage for
+// one that keeps its value nowhere.
 uint16_t GetQuestionOffset(const SETUP_CONTROL& control);
+
+// Whether the question has bytes of its own in a variable.
+bool HasStoredValue(const SETUP_CONTROL& control);
 
 // The bytes of the value that the control shows: for a TEXT, a string id.
 size_t GetControlValueWidth(const SETUP_CONTROL& control);

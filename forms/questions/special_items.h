@@ -20,13 +20,16 @@ struct SpecialCondition {
   uint16_t value = 0;           // What it compares with; for a list's row, the entry's index.
 };
 
-// The first of the control's leading conditions that tests a special item's variable.
+// The outermost of the control's conditions that tests a special item's variable.
 std::optional<SpecialCondition> FindSpecialItemCondition(const SETUP_CONTROL& control);
 
 uint16_t GetSpecialItemValue(const SETUP_CONTROL& control);
 
 // The variable of the question that the control's outermost condition compares with a constant.
 std::optional<uint32_t> GetConditionVariableIndex(const SETUP_CONTROL& control);
+
+// Whether the control is the template of a list of that kind.
+bool IsListTemplate(const SETUP_CONTROL& control, SpecialKind kind);
 
 // A copy of a list's template that stands for entry `index`. The caller goes on to set its
 // `prompt`, `entry_offset` and `generated_options`.

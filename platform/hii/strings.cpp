@@ -127,6 +127,11 @@ EFI_STRING_ID SetStringAllLanguages(EFI_HII_HANDLE handle, EFI_STRING_ID id,
   return id;
 }
 
+void ClearStringAllLanguages(EFI_HII_HANDLE handle, EFI_STRING_ID id) {
+  const std::string languages = GetPackageLanguages(handle).ValueOr({});
+  for (const std::string_view code : Split(languages, ";")) SetLanguageString(handle, id, code, u"");
+}
+
 EFI_STRING_ID NewStringAllLanguages(EFI_HII_HANDLE handle, std::u16string_view text) {
   // Another driver's package rarely has all of our languages; those it lacks cannot refuse an id.
   const std::string supported = GetPackageLanguages(handle).ValueOr({});

@@ -44,5 +44,8 @@ EFI_STRING_ID SetLanguageString(EFI_HII_HANDLE handle, EFI_STRING_ID id, std::st
 EFI_STRING_ID SetStringAllLanguages(EFI_HII_HANDLE handle, EFI_STRING_ID id,
                                     std::u16string_view text);
 
+// Blanks the string in every language of the package.
+void ClearStringAllLanguages(EFI_HII_HANDLE handle, EFI_STRING_ID id);
+
 // Adds a string under an id that all languages of LanguageTable accept.
 EFI_STRING_ID NewStringAllLanguages(EFI_HII_HANDLE handle, std::u16string_view text);

@@ -1,0 +1,136 @@
+#include "forms/binding/form_changes.h"
+
+#include <optional>
+#include <vector>
+
+#include "forms/binding/formset_table.h"
+#include "forms/binding/hii_packages.h"
+#include "forms/binding/package_queue.h"
+#include "forms/binding/page_adjust.h"
+#include "forms/binding/page_links.h"
+#include "forms/binding/refresh_events.h"
+#include "forms/front_end.h"
+#include "forms/ifr/formset_parser.h"
+#include "forms/model/setup_model.h"
+#include "forms/values/defaults.h"
+#include "forms/values/value_cache.h"
+
+namespace forms {
+namespace {
+
+// The page on the screen, when it is one of the handle's.
+std::optional<uint16_t> FindOpenPageOf(EFI_HII_HANDLE handle) {
+  const std::optional<uint16_t> open = GetFrontEnd().CurrentFormPage();
+  const SETUP_PAGE* const page = open ? GetPageByIndex(*open) : nullptr;
+  return page != nullptr && page->handle == handle ? open : std::nullopt;
+}
+
+void ReopenPage(std::optional<uint16_t> page_id) {
+  if (!page_id) return;
+  GetFrontEnd().OpenFormPage(PageList()[*page_id].IsBound() ? *page_id : DynamicRootPage());
+}
+
+// The pages keep their handle and form id, by which a new package can claim them.
+void MarkPagesRemoved(EFI_HII_HANDLE handle) {
+  CloseRefreshEvents(handle);
+  for (SETUP_PAGE& page : PageList()) {
+    if (page.handle != handle) continue;
+    GetFrontEnd().RetireFormPage(page.page_id);
+    page.removed = true;
+    page.controls = {};
+  }
+}
+
+// Releases the removed pages that nothing has claimed, and lets everyone know.
+void CompleteFormsetUpdate() {
+  for (SETUP_PAGE& page : PageList()) {
+    if (page.removed) page = {.page_id = page.page_id};
+  }
+  LinkPages();
+  PublishDynamicPageCount();
+}
+
+// Drivers can share a UEFI variable.
+EFI_HII_HANDLE FindOtherUser(uint32_t variable_index) {
+  for (const SETUP_PAGE& page : PageList()) {
+    for (const SETUP_CONTROL& control : page.controls) {
+      if (page.IsBound() && control.variable_index == variable_index) return page.handle;
+    }
+  }
+  return nullptr;
+}
+
+void ReleaseVariables(EFI_HII_HANDLE handle) {
+  for (uint32_t index = 0; index < VariableList().size(); ++index) {
+    SETUP_VARIABLE& variable = VariableList()[index];
+    if (variable.handle != handle) continue;
+    variable.handle = IsUefiVariable(index, variable) ? FindOtherUser(index) : nullptr;
+    if (variable.handle != nullptr || index < CompiledSetupData().variables.size()) continue;
+
+    variable = {.flags = {.not_saved = true, .cache_only = true}};
+    for (ValueCache* const cache :
+         {&CurrentValues(), &StdDefaultValues(), &MfgDefaultValues(), &EntryValues()}) {
+      if (index < cache->size()) (*cache)[index] = {};
+    }
+  }
+}
+
+void GrowValueCaches(EFI_HII_HANDLE handle, size_t previous_variable_count) {
+  ExtendValueCaches();
+  for (const SETUP_PAGE& page : PageList()) {
+    if (page.handle == handle && page.IsBound()) LoadPageDefaults(page, previous_variable_count);
+  }
+}
+
+void ApplyPackageChange(const PackageChange& change) {
+  if (change.is_new_list) {
+    RemoveDynamicFormset(change.handle);
+  } else if (ActiveSendForm() && FindFormset(change.handle) == nullptr) {
+    return;  // An update of forms that SendForm's caller did not ask for.
+  }
+  if (AddDynamicFormset(change.handle) == EFI_NOT_FOUND) RemoveDynamicFormset(change.handle);
+}
+
+}  // namespace
+
+void ApplyPendingFormChanges() {
+  for (const PackageChange& change : TakePackageChanges()) ApplyPackageChange(change);
+  if (RunPendingRefreshes()) GetFrontEnd().RefreshOpenForm();
+}
+
+EFI_STATUS AddDynamicFormset(EFI_HII_HANDLE handle) {
+  auto package = ExportFormPackage(handle);
+  if (!package) return EFI_NOT_FOUND;
+  const std::optional<uint16_t> open_page = FindOpenPageOf(handle);
+  const size_t previous_variable_count = VariableList().size();
+  MarkPagesRemoved(handle);
+
+  InstalledFormset* formset = FindFormset(handle);
+  if (formset == nullptr) formset = &FormsetTable().emplace_back(InstalledFormset{handle, *package});
+  formset->package = std::move(*package);
+  const EFI_STATUS status = ParseInstalledFormset(*formset);
+  if (IsCompiledFormset(formset->package.Key().guid)) ArrangeSetupPages();
+  RegisterRefreshEvents(handle);
+  GrowValueCaches(handle, previous_variable_count);
+  CompleteFormsetUpdate();
+
+  GetFrontEnd().RebindFormNodes();
+  for (const SETUP_PAGE& page : PageList()) {
+    if (page.handle == handle) GetFrontEnd().BuildFormPageNodes(page.page_id, page.page_id + 1);
+  }
+  ReopenPage(open_page);
+  return status;
+}
+
+void RemoveDynamicFormset(EFI_HII_HANDLE handle) {
+  if (FindFormset(handle) == nullptr) return;
+  const std::optional<uint16_t> open_page = FindOpenPageOf(handle);
+  MarkPagesRemoved(handle);
+  ReleaseVariables(handle);
+  std::erase_if(FormsetTable(), [&](const InstalledFormset& row) { return row.handle == handle; });
+  CompleteFormsetUpdate();
+  GetFrontEnd().RebindFormNodes();
+  ReopenPage(open_page);
+}
+
+}  // namespace forms
