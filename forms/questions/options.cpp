@@ -4,6 +4,7 @@
 #include "forms/questions/conditions.h"
 #include "platform/hii/strings.h"
 #include "resources/strings/common.h"
+#include "resources/strings/forms.h"
 
 namespace forms {
 
