@@ -7,6 +7,7 @@ import argparse
 from pathlib import Path
 
 from tools.fonts.repertoire import LATIN
+from tools.generated_file import write_if_changed
 
 
 def characters_of(path: Path) -> set[str]:
@@ -22,9 +23,7 @@ def main() -> None:
     arguments = parser.parse_args()
 
     used = set().union(*map(characters_of, arguments.string_files))
-    listing = "".join(sorted(used - set(LATIN))).encode()
-    if not arguments.output.exists() or arguments.output.read_bytes() != listing:
-        arguments.output.write_bytes(listing)
+    write_if_changed(arguments.output, "".join(sorted(used - set(LATIN))))
 
 
 if __name__ == "__main__":

@@ -1,0 +1,17 @@
+// Compares what a test has drawn with a picture that someone has looked at.
+
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+#include "platform/gfx/bitmap.h"
+
+// The reference is tests/references/<name>.png. When it differs or is missing, the picture is left
+// beside it as <name>.actual.png; to accept that, rename it.
+testing::AssertionResult MatchesReference(const gfx::Bitmap& picture, std::string_view name);
+
+// Fails at the first pixel with a channel that is more than `tolerance` off.
+testing::AssertionResult SamePixels(const gfx::Bitmap& actual, const gfx::Bitmap& expected,
+                                    int tolerance = 0);
