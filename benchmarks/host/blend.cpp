@@ -1,6 +1,6 @@
 // Times a full-screen blend of ours and of pixman's, on the same translucent pixels.
 
-#include <pixman-1/pixman.h>
+#include <pixman.h>
 
 #include <algorithm>
 #include <chrono>
@@ -27,7 +27,8 @@ std::vector<gfx::Pixel> TranslucentScreen() {
 }
 
 pixman_image_t* AsPixmanImage(std::vector<gfx::Pixel>& pixels) {
-  return pixman_image_create_bits(PIXMAN_a8r8g8b8, kWidth, kHeight, pixels.data(), kWidth * sizeof(gfx::Pixel));
+  return pixman_image_create_bits(PIXMAN_a8r8g8b8, kWidth, kHeight, pixels.data(),
+                                  kWidth * sizeof(gfx::Pixel));
 }
 
 template <typename Work>
@@ -52,7 +53,8 @@ int main() {
     }
   };
   const auto blend_theirs = [&] {
-    pixman_image_composite32(PIXMAN_OP_OVER, their_source, nullptr, their_target, 0, 0, 0, 0, 0, 0, kWidth, kHeight);
+    pixman_image_composite32(PIXMAN_OP_OVER, their_source, nullptr, their_target, 0, 0, 0, 0, 0, 0,
+                             kWidth, kHeight);
   };
 
   // Taking turns, and the best of each, evens out whatever else the machine is doing.

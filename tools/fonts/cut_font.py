@@ -64,11 +64,13 @@ SYMBOLS = [
 ]
 # Every face of the collection has all of Chinese, Japanese and Korean; this is the mainland one.
 CJK = Source("opentype/noto/NotoSansCJK-Regular.ttc", index=2)
+# Its arrows and shapes are also sturdier than those of the symbol fonts.
+FALLBACKS = [CJK, *SYMBOLS]
 
 FACES = {
-    "text": ("Setup Text", [SANS, *SYMBOLS, CJK]),
-    "small_print": ("Setup Small Print", [SANS_DISPLAY, SANS, *SYMBOLS, CJK]),
-    "supplement": ("Setup Supplement", [SANS, CJK, *SYMBOLS]),
+    "text": ("Setup Text", [SANS, *FALLBACKS]),
+    "small_print": ("Setup Small Print", [SANS_DISPLAY, SANS, *FALLBACKS]),
+    "supplement": ("Setup Supplement", [SANS, *FALLBACKS]),
 }
 
 

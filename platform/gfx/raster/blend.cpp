@@ -44,13 +44,18 @@ bool IsOpaque(Group group) {
   return (pairs[0] & pairs[1] & kAlphas) == kAlphas;
 }
 
-void BlendGroups(Pixel* destination, int count, const Pixel* source) {
-  for (int i = 0; i < count; i += kGroupSize) {
-    const Group group = Load(source + i);
-    if (IsOpaque(group)) {
-      Store(destination + i, group);
-    } else if (!IsTransparent(group)) {
-      Store(destination + i, Over(group, Load(destination + i)));
+// Looks for short cuts two groups at a time, which halves what the looking costs.
+void BlendGroupPairs(Pixel* destination, int count, const Pixel* source) {
+  for (int i = 0; i < count; i += 2 * kGroupSize) {
+    const int j = i + kGroupSize;
+    const Group first = Load(source + i);
+    const Group second = Load(source + j);
+    if (IsOpaque(first & second)) {
+      Store(destination + i, first);
+      Store(destination + j, second);
+    } else if (!IsTransparent(first | second)) {
+      Store(destination + i, Over(first, Load(destination + i)));
+      Store(destination + j, Over(second, Load(destination + j)));
     }
   }
 }
@@ -94,9 +99,9 @@ void BlendCoverageRow(Pixel* destination, int count, Pixel source, const uint8_t
 }
 
 void BlendRow(Pixel* destination, int count, const Pixel* source, uint8_t alpha) {
-  const int grouped = InWholeGroups(count);
+  const int grouped = count - count % (2 * kGroupSize);
   if (alpha == kOpaque) {
-    BlendGroups(destination, grouped, source);
+    BlendGroupPairs(destination, grouped, source);
   } else {
     BlendFadedGroups(destination, grouped, source, alpha);
   }

@@ -10,6 +10,13 @@ constexpr uint8_t kZigZagToNatural[kBlockSize] = {
 
 constexpr uint8_t kEndOfBlock = 0;
 
+// Without these, the truncations of the transform add up to a dark dot in each block's corner.
+constexpr int kGuardBits = 6;
+
+int32_t DropGuardBits(int64_t value) {
+  return static_cast<int32_t>((value + (1 << (kGuardBits - 1))) >> kGuardBits);
+}
+
 // With Cn for cos(n * pi / 16), these are C4, and 1 / (2 * Cn) for the others.
 constexpr int64_t kC4 = 11585;
 constexpr int64_t kHalfSecant1 = 8352;
@@ -54,7 +61,7 @@ void DecodeBlock(EntropyReader& in, const ComponentTables& tables, int16_t& pred
   // A symbol has the size of a value in its low half, and the zeros before it in its high half.
   block.fill(0);
   predictor = static_cast<int16_t>(predictor + in.ReadValue(in.ReadSymbol(tables.dc) % 16));
-  block[0] = predictor * tables.quantization[0];
+  block[0] = predictor * tables.quantization[0] << kGuardBits;
   size_t last_used = 0;
   for (size_t index = 1; index < kBlockSize; ++index) {
     const uint8_t symbol = in.ReadSymbol(tables.ac);
@@ -62,7 +69,7 @@ void DecodeBlock(EntropyReader& in, const ComponentTables& tables, int16_t& pred
     index += symbol / 16U;
     const int value = in.ReadValue(symbol % 16);
     if (index >= kBlockSize) break;
-    block[kZigZagToNatural[index]] = value * tables.quantization[index];
+    block[kZigZagToNatural[index]] = value * tables.quantization[index] << kGuardBits;
     last_used = std::max<size_t>(last_used, kZigZagToNatural[index]);
   }
 
@@ -70,9 +77,10 @@ void DecodeBlock(EntropyReader& in, const ComponentTables& tables, int16_t& pred
   for (size_t row = 0; row <= last_used; row += kBlockSide) InverseDct8(&block[row], 1);
   if (last_used == 0) {
     InverseDct8(block.data(), kBlockSide);
-    return block.fill(int32_t{block[0]});
+    return block.fill(DropGuardBits(block[0]));
   }
   for (size_t column = 0; column < kBlockSide; ++column) InverseDct8(&block[column], kBlockSide);
+  for (int32_t& sample : block) sample = DropGuardBits(sample);
 }
 
 }  // namespace jpeg

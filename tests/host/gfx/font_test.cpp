@@ -17,7 +17,9 @@ namespace {
 Bytes CutSupplement(const std::string& characters) {
   const std::string stem = testing::TempDir() + "supplement-" + std::to_string(getpid());
   std::ofstream{stem + ".txt"} << characters;
-  const std::string command = "cd '" + fake::SourcePath("") + "' && /usr/bin/python3 -m tools.fonts.cut_font supplement " + stem + ".ttf " + stem + ".txt 2>/dev/null";
+  const std::string command = "cd '" + fake::SourcePath("") +
+                              "' && /usr/bin/python3 -m tools.fonts.cut_font supplement " + stem +
+                              ".ttf " + stem + ".txt 2>/dev/null";
   const bool succeeded = std::system(command.c_str()) == 0;
   std::ifstream file{stem + ".ttf", std::ios::binary};
   const Bytes font{std::istreambuf_iterator<char>{file}, {}};
@@ -36,10 +38,11 @@ TEST(Font, DrawsTextInEveryScriptAndStyle) {
   Canvas canvas{bitmap};
   canvas.Clear(0xff2b2c2d);
   const Paint white{.color = kWhite};
-  canvas.DrawText(u"Français Español Русский 45°C ←↑→↓ ✓ Memory Frequency", {4, 14}, {text.get(), 12}, white);
-  canvas.DrawText(u"Boot Priority: Windows 1.250 V, Jägerstraße", {4, 34}, {text.get(), 14}, white);
+  canvas.DrawText(u"Français Español Русский 45°C ←↑→↓ ✓", {4, 14}, {text.get(), 12}, white);
+  canvas.DrawText(u"Boot Priority: Disk 1.250 V, Jägerstraße", {4, 34}, {text.get(), 14}, white);
   canvas.DrawText(u"日本語 한국어 简体中文 繁體中文", {4, 58}, {text.get(), 18}, white);
-  canvas.DrawText(u"Glow", {4, 88}, {text.get(), 22}, {.color = 0xff1cecfe, .blur = {4, BlurStyle::kSolid}});
+  canvas.DrawText(u"Glow", {4, 88}, {text.get(), 22},
+                  {.color = 0xff1cecfe, .blur = {4, BlurStyle::kSolid}});
   canvas.Rotate(-20, {90, 94});
   canvas.DrawText(u"900 rpm", {90, 94}, {text.get(), 16}, white);
   EXPECT_TRUE(MatchesReference(bitmap, "gfx/text"));
@@ -58,7 +61,9 @@ TEST(Font, BorrowsGlyphsOnlyWhileTheLenderLives) {
   EXPECT_NE(missing_advance, 20 * kFixedOne);
 }
 
-TEST(Font, CuttingFailsOnACharacterThatNoFontHas) { EXPECT_TRUE(CutSupplement("語\U000E0FFF").empty()); }
+TEST(Font, CuttingFailsOnACharacterThatNoFontHas) {
+  EXPECT_TRUE(CutSupplement("語\U000E0FFF").empty());
+}
 
 TEST(Font, GlyphsSurviveAFullCache) {
   const auto text = Typeface::Create(resources::EmbeddedFont());
@@ -75,7 +80,9 @@ TEST(Font, RefusesWhatIsNotAFont) {
 }
 
 TEST(Font, ReadsSurrogatePairsAndLoneHalves) {
-  std::u16string_view text = u"\xd83d\xde00\xd83d" u"a\xde00\xd83d";
+  std::u16string_view text =
+      u"\xd83d\xde00\xd83d"
+      u"a\xde00\xd83d";
   for (const char32_t expected : {0x1f600, 0xd83d, 0x61, 0xde00, 0xd83d}) {
     EXPECT_EQ(uint32_t{TakeCodePoint(text)}, uint32_t{expected});
   }

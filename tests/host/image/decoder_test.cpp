@@ -15,7 +15,7 @@ namespace {
 using toolkit::DecodeImage;
 
 // Our arithmetic is coarser than Pillow's, and we repeat halved chrominance where it interpolates.
-constexpr int kJpegTolerance = 9;
+constexpr int kJpegTolerance = 6;
 
 struct Kind {
   const char* kind;
@@ -30,8 +30,18 @@ Result<gfx::Bitmap> DecodeLogo(ByteSpan file) {
 
 TEST(ImageDecoders, AgreeWithPillow) {
   const Kind kinds[] = {
-      {"PNG RGBA"}, {"PNG RGB"}, {"PNG LA"}, {"PNG L"}, {"PNG 1"}, {"PNG P", "transparency=3"},
-      {"BMP RGB"}, {"BMP RGBA"}, {"BMP P"}, {"BMP L"}, {"BMP 1"}, {"BMP 1", "", 3, 2},
+      {"PNG RGBA"},
+      {"PNG RGB"},
+      {"PNG LA"},
+      {"PNG L"},
+      {"PNG 1"},
+      {"PNG P", "transparency=3"},
+      {"BMP RGB"},
+      {"BMP RGBA"},
+      {"BMP P"},
+      {"BMP L"},
+      {"BMP 1"},
+      {"BMP 1", "", 3, 2},
       {"JPEG RGB", "subsampling=0 quality=100"},
       {"JPEG RGB", "subsampling=0 quality=40 optimize=1"},
       {"JPEG RGB", "subsampling=2 quality=90", 100, 75},
@@ -45,7 +55,8 @@ TEST(ImageDecoders, AgreeWithPillow) {
     ASSERT_TRUE(picture);
     EXPECT_TRUE(SamePixels(*picture, expected, HasJpegSignature(file) ? kJpegTolerance : 0));
     const auto is_opaque = [](gfx::Pixel pixel) { return gfx::AlphaOf(pixel) == gfx::kOpaque; };
-    EXPECT_EQ(picture->IsOpaque(), std::all_of(expected.Pixels().begin(), expected.Pixels().end(), is_opaque));
+    EXPECT_EQ(picture->IsOpaque(),
+              std::all_of(expected.Pixels().begin(), expected.Pixels().end(), is_opaque));
 
     const auto logo = DecodeLogo(file);
     ASSERT_EQ(static_cast<bool>(logo), kind[0] != 'P');
@@ -65,7 +76,10 @@ TEST(ImageDecoders, RefuseFilesThatAreCutShort) {
 }
 
 TEST(Jpeg, RefusesOtherKinds) {
-  for (const Kind& kind : {Kind{"JPEG RGB", "subsampling=1"}, {"JPEG RGB", "progressive=1"}, {"JPEG L"}, {"JPEG CMYK"}}) {
+  for (const Kind& kind : {Kind{"JPEG RGB", "subsampling=1"},
+                           {"JPEG RGB", "progressive=1"},
+                           {"JPEG L"},
+                           {"JPEG CMYK"}}) {
     const Bytes file = MakePillowSample(kind.kind, 16, 16, kind.options).file;
     EXPECT_EQ(DecodeJpegLogo(file).Status(), EFI_UNSUPPORTED) << kind.kind << kind.options;
   }
@@ -102,7 +116,8 @@ TEST(Jpeg, OnlyALogoMayLackTheJfifMarkOrItsEnd) {
   EXPECT_TRUE(DecodeJpegLogo(unmarked));
   EXPECT_FALSE(DecodeJpegImage(unmarked));
 
-  const auto half = DecodeJpegLogo(ByteSpan{whole}.first((FindMarker(whole, 0xda) + whole.size()) / 2));
+  const auto half =
+      DecodeJpegLogo(ByteSpan{whole}.first((FindMarker(whole, 0xda) + whole.size()) / 2));
   ASSERT_TRUE(half);
   EXPECT_EQ(half->At(5, 5), DecodeJpegLogo(whole)->At(5, 5));
   EXPECT_EQ(half->At(63, 63), gfx::kBlack);
@@ -130,10 +145,14 @@ TEST(Bmp, ReadsWhatPillowDoesNotWrite) {
     std::vector<gfx::Pixel> pixels;
     bool is_logo;
   } cases[] = {
-      {BmpFile({3, 1, 4}, {0x11, 0x22, 0x33}, {0x20, 0x1f, 0, 0}), {0xff000033, 0xff000011, 0xff000022}, true},
+      {BmpFile({3, 1, 4}, {0x11, 0x22, 0x33}, {0x20, 0x1f, 0, 0}),
+       {0xff000033, 0xff000011, 0xff000022},
+       true},
       {BmpFile({1, -2, 24}, {}, {1, 2, 3, 0, 4, 5, 6, 0}), {0xff030201, 0xff060504}, false},
       {BmpFile({2, 1, 16}, {}, {0x00, 0x7c, 0x1f, 0x00}), {0xffff0000, 0xff0000ff}, false},
-      {BmpFile({1, 1, 32, 3, 56}, {0xff, 0xff00, 0xff0000, 0xff000000}, {255, 0, 0, 0x80}), {0x80800000}, false},
+      {BmpFile({1, 1, 32, 3, 56}, {0xff, 0xff00, 0xff0000, 0xff000000}, {255, 0, 0, 0x80}),
+       {0x80800000},
+       false},
   };
   for (const auto& [file, pixels, is_logo] : cases) {
     const auto picture = DecodeImage(file);
@@ -144,7 +163,9 @@ TEST(Bmp, ReadsWhatPillowDoesNotWrite) {
 }
 
 TEST(Bmp, RefusesImpossibleHeaders) {
-  const BmpShape shapes[] = {{1, 1, 2}, {1, 1, 0}, {1, 1, 8, 1}, {0, 1, 24}, {-1, 1, 24}, {1, INT32_MIN, 24}, {0x10000, 0x10000, 24}, {100, 100, 24}};
+  const BmpShape shapes[] = {
+      {1, 1, 2},   {1, 1, 0},          {1, 1, 8, 1},           {0, 1, 24},
+      {-1, 1, 24}, {1, INT32_MIN, 24}, {0x10000, 0x10000, 24}, {100, 100, 24}};
   for (const BmpShape& shape : shapes) {
     EXPECT_EQ(DecodeImage(BmpFile(shape, {}, Bytes(64))).Status(), EFI_UNSUPPORTED);
   }
