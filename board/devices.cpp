@@ -7,6 +7,7 @@
 #include "board/devices/languages.h"
 #include "board/devices/monitor.h"
 #include "board/devices/pointer.h"
+#include "board/forms/setup_forms.h"
 #include "platform/base/format.h"
 #include "platform/uefi/protocols/simple_text_output.h"
 #include "platform/uefi/tables.h"
@@ -24,7 +25,8 @@ constexpr Device kDevices[] = {
     {"chip models", InstallChipBus}, {"languages", InstallLanguages},
     {"keyboard", InstallKeyboard},   {"pointer", InstallPointer},
     {"monitor", InstallMonitor},     {"image source", InstallImageSource},
-    {"fast boot", InstallFastBoot},
+    {"fast boot", InstallFastBoot},  {"factory settings", CreateSetupVariables},
+    {"forms", InstallSetupForms},  // After the devices that they report on.
 };
 
 }  // namespace

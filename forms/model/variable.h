@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "platform/base/guid.h"
@@ -53,6 +54,12 @@ enum VariableIndex : uint32_t {
   kAddDriverOptionVariable = 24,
   kDeleteDriverOptionVariable = 25,
 };
+
+struct IndexRange {
+  uint32_t first;
+  uint32_t last;
+};
+bool IsInRanges(uint32_t index, std::span<const IndexRange> ranges);
 
 // Whether the variable is reached with GetVariable and SetVariable rather than through
 // configuration strings.

@@ -33,7 +33,8 @@ struct EditState {
 EditState& Edits();
 
 // Builds CurrentValues() from storage; a variable without a value takes that of `fallback`.
-// Disabled entries of the boot, driver and legacy orders become placeholders.
+// Disabled entries of the boot, driver and legacy orders become placeholders. A value whose size
+// is unchanged stays at its address, since other drivers hold on to it.
 EFI_STATUS LoadValueCache(const ValueCache* fallback = nullptr);
 
 // Makes the next LoadValueCache() read storage again.
@@ -46,8 +47,12 @@ void ReleaseValueCaches();
 // entry holds the variable's stored value.
 void ExtendValueCaches();
 
+// Whether storage had nothing for a variable when ExtendValueCaches() added it.
+bool WasAddedWithoutValue(uint32_t index);
+
 // The stored value: empty when there is none or it cannot be read.
 Bytes ReadVariableValue(uint32_t index);
+ValueCache ReadAllVariables();
 
 // Stores the value, unless the variable is not saved, and then refreshes the cached one.
 EFI_STATUS WriteVariableValue(uint32_t index, ByteSpan value);
@@ -57,6 +62,7 @@ EFI_STATUS StoreVariableValue(uint32_t index, ByteSpan value);
 
 // Replaces the cached value by the stored one, if any. Builds the cache when it is missing.
 EFI_STATUS RefreshCachedValue(uint32_t index);
+void ReloadCacheEntry(ValueCache& cache, uint32_t index);
 
 // The value being edited: empty when there is none.
 Bytes CopyCachedValue(uint32_t index);

@@ -1,0 +1,35 @@
+#include "forms/values/password_fields.h"
+
+#include "forms/model/variable.h"
+
+namespace forms {
+namespace {
+
+struct PasswordBytes {
+  size_t begin = 0;
+  size_t end = 0;
+};
+
+constexpr PasswordBytes PasswordBytesOf(uint32_t index) {
+  switch (index) {
+    case kPasswordVariable: return {0, 80};         // The user and administrator slots.
+    case kDriveSecurityVariable: return {16, 144};  // The user and master passwords.
+    default: return {};
+  }
+}
+
+}  // namespace
+
+bool OverlapsPassword(uint32_t index, size_t offset, size_t width) {
+  const PasswordBytes password = PasswordBytesOf(index);
+  return offset < password.end && offset + width > password.begin;
+}
+
+void CopyPasswordFields(uint32_t index, ByteSpan source, Bytes& value) {
+  const PasswordBytes password = PasswordBytesOf(index);
+  for (size_t at = password.begin; at < password.end && at < value.size(); ++at) {
+    value[at] = at < source.size() ? source[at] : 0;
+  }
+}
+
+}  // namespace forms
