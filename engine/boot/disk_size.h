@@ -13,6 +13,8 @@ namespace engine {
 std::optional<std::u16string> FindDiskSizeText(const DevicePath& path);
 std::optional<std::u16string> GetDiskSizeText(const DevicePath& path);
 
+bool IsPartition(EFI_HANDLE handle);
+
 // The disk that holds a partition; `handle` itself when it is no partition.
 EFI_HANDLE FindWholeDiskHandle(EFI_HANDLE handle);
 

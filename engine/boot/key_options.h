@@ -26,7 +26,8 @@ std::vector<KEY_OPTION_ENTRY>& KeyOptionList();
 // Rebuilds the list and announces in BootOptionSupport that key options work.
 void LoadKeyOptions();
 
-// Appends the variable's key, unless its boot option has changed since it was bound.
+// Appends the key of a Key#### variable, unless its boot option has changed since it was bound.
+// Does nothing for other names.
 void AddKeyOption(std::u16string_view variable_name);
 
 }  // namespace engine

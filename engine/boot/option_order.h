@@ -6,6 +6,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
+#include <utility>
+#include <vector>
 
 #include "engine/boot/option_records.h"
 #include "platform/base/bytes.h"
@@ -13,9 +16,20 @@
 
 namespace engine {
 
-OptionOrder StoredOrder(const OptionList& list);
-OptionOrder CachedOrder(const OptionList& list);
-EFI_STATUS StoreOrder(const OptionList& list, const OptionOrder& order);
+bool IsListed(std::span<const uint16_t> entries, uint16_t number);
+
+// The entries that stay in front keep their order; those that move may not.
+template <typename Predicate>
+void MoveToBack(std::span<uint16_t> entries, Predicate moves) {
+  size_t front = 0;
+  for (uint16_t& entry : entries) {
+    if (!moves(entry)) std::swap(entries[front++], entry);
+  }
+}
+
+OptionOrder StoredOrder(const LoadOptionList& list);
+OptionOrder CachedOrder(const LoadOptionList& list);
+EFI_STATUS StoreOrder(const LoadOptionList& list, const OptionOrder& order);
 
 // Bring the stored order in line with the records and publish the number of options.
 EFI_STATUS RebuildBootOrder();
@@ -23,15 +37,19 @@ EFI_STATUS RebuildDriverOrder();
 // Writes BootNowCount.
 EFI_STATUS PublishBootMenuCount();
 
-// The visible options keep their order; the hidden ones may not.
-void SinkHiddenOptions(const OptionList& list, OptionOrder& order);
+void SinkHiddenOptions(const LoadOptionList& list, OptionOrder& order);
 
 // An image with exactly one entry for each record, made from one that may have been meant for other
 // options: unknown numbers are dropped, and options that it does not account for are appended.
-OptionOrder FitOrderToOptions(const OptionList& list, const OptionOrder& image);
+OptionOrder FitOrderToOptions(const LoadOptionList& list, const OptionOrder& image);
+
+// The order to store for an image: it is fitted, and the disabled options take the places of the
+// placeholders.
+OptionOrder ResolvePlaceholders(const LoadOptionList& list, const OptionOrder& image);
 
 // What choosing `value` for `position` of a priority list does to the other positions.
-void ChangeOrderEntry(OptionOrder& entries, size_t position, uint16_t value, uint16_t placeholder);
+void ChangeOrderEntry(std::span<uint16_t> entries, size_t position, uint16_t value,
+                      uint16_t placeholder);
 
 // The whole cached image after `value` was chosen for the entry at byte `offset`.
 Bytes ChangeBootOrderEntry(uint16_t value, size_t offset);

@@ -29,12 +29,13 @@ struct BOOT_OPTION : LoadOption {
 
   size_t group_offset = 0;  // Where a legacy option's group starts in LegacyDevOrder.
   std::vector<LEGACY_MEMBER> members;
+  bool without_group = false;  // None of its devices is present, so BootOrder leaves it out.
 };
 
 bool IsLegacyPath(const DevicePath& path);
 
 // The boot options or the driver options, which follow the same rules.
-struct OptionList {
+struct LoadOptionList {
   // Null when no record has the number.
   BOOT_OPTION* Find(uint16_t number);
   const BOOT_OPTION* Find(uint16_t number) const;
@@ -51,6 +52,9 @@ struct OptionList {
 
   std::vector<BOOT_OPTION> records;  // In the order of the variable store.
 
+  // Whether `records` holds every option. If not, no order may be made from them.
+  bool complete = false;
+
   // A number that no option uses. It stands for a disabled entry in the cached order.
   uint16_t disabled_number = 0xFFFF;
 
@@ -61,8 +65,8 @@ struct OptionList {
   std::vector<DeletedRecord> deleted;
 };
 
-OptionList& BootOptions();
-OptionList& DriverOptions();
+LoadOptionList& BootOptions();
+LoadOptionList& DriverOptions();
 
 inline BOOT_OPTION* FindBootOption(uint16_t number) { return BootOptions().Find(number); }
 inline BOOT_OPTION* FindDriverOption(uint16_t number) { return DriverOptions().Find(number); }

@@ -6,6 +6,7 @@
 #include "forms/values/value_cache.h"
 #include "platform/input/action_code.h"
 
+struct CONFIRM_MESSAGE;
 struct KEY_RECORD;
 struct MouseEvent;
 
@@ -14,8 +15,6 @@ struct ColorScheme;
 }
 
 namespace engine {
-
-struct CONFIRM_MESSAGE;
 
 using PlainHook = Hook<void()>;
 // The defaults to load, and the question to ask first, if any.

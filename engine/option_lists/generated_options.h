@@ -8,7 +8,7 @@
 
 namespace engine {
 
-// One option for each row of the language table. The control's texts move to the engine's package.
+// One option for each row of the language table.
 void BuildLanguageOptions(forms::SETUP_CONTROL& control);
 
 // One option for each record that is not hidden, then "Disabled". The record at `default_position`
@@ -21,7 +21,7 @@ void BuildDriverOptionChoices(forms::SETUP_CONTROL& control, size_t default_posi
 void BuildLegacyDeviceChoices(forms::SETUP_CONTROL& control, size_t default_position);
 
 // A string of `package` that holds the record's present name. Repeated calls reuse the string.
-uint16_t GetBootOptionNameString(EFI_HII_HANDLE package, size_t record_index);
-uint16_t GetDriverOptionNameString(EFI_HII_HANDLE package, size_t record_index);
+EFI_STRING_ID GetBootOptionNameString(EFI_HII_HANDLE package, size_t record_index);
+EFI_STRING_ID GetDriverOptionNameString(EFI_HII_HANDLE package, size_t record_index);
 
 }  // namespace engine

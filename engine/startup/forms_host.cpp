@@ -13,7 +13,7 @@
 namespace engine {
 namespace {
 
-OptionList& OptionsOf(forms::VariableIndex order) {
+LoadOptionList& OptionsOf(forms::VariableIndex order) {
   return order == forms::kDriverOrderVariable ? DriverOptions() : BootOptions();
 }
 

@@ -47,6 +47,7 @@ enum VariableIndex : uint32_t {
   kAddBootOptionVariable = 10,
   kBootOptionCountVariable = 11,
   kBootMenuCountVariable = 12,
+  kLegacyGroupCountVariable = 13,
   kLegacyMemberCountVariable = 15,
   kDynamicPageCountVariable = 18,
   kDriverOptionCountVariable = 22,

@@ -46,6 +46,10 @@ constexpr std::optional<uint8_t> HexDigitValue(char16_t c) {
 std::u16string_view Trim(std::u16string_view text);
 std::string_view Trim(std::string_view text);
 
+constexpr std::u16string_view WithoutTrailingBlanks(std::u16string_view text) {
+  return text.substr(0, text.find_last_not_of(u' ') + 1);
+}
+
 // The pieces between separators, empty ones included; an empty text has none.
 std::vector<std::u16string_view> Split(std::u16string_view text, std::u16string_view separator);
 std::vector<std::string_view> Split(std::string_view text, std::string_view separator);

@@ -69,6 +69,18 @@ bool DevicePath::StartsWith(const DevicePath& prefix) const {
   return size < bytes_.size() && SameBytes(AsBytes().first(size), prefix.AsBytes().first(size));
 }
 
+bool DevicePath::StartsWith(NodeKind kind) const {
+  ByteReader in{bytes_};
+  return ReadNode(in).kind == kind;
+}
+
+DevicePath DevicePath::Parent() const {
+  const std::vector<DevicePathNode> nodes = Nodes();
+  DevicePath parent;
+  for (size_t i = 0; i + 1 < nodes.size(); ++i) parent.Append(nodes[i]);
+  return parent;
+}
+
 DevicePath& DevicePath::Append(const DevicePathNode& node) {
   const ByteSpan payload = node.payload.first(std::min(node.payload.size(), kMaxPayloadSize));
   ByteWriter out;

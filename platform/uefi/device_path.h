@@ -34,6 +34,7 @@ enum class NodeKind : uint16_t {
   kUsbWwid = 0x0310,
   kLogicalUnit = 0x0311,
   kSata = 0x0312,
+  kIscsi = 0x0313,
   kNvme = 0x0317,
   kHardDrive = 0x0401,
   kCdRom = 0x0402,
@@ -43,6 +44,7 @@ enum class NodeKind : uint16_t {
   kFirmwareFile = 0x0406,
   kFirmwareVolume = 0x0407,
   kBbs = 0x0501,
+  kLegacyDrive = 0x0509,  // This platform's node for a disk behind the BIOS drive services.
   kEndOfInstance = 0x7F01,
   kEnd = 0x7FFF,
 };
@@ -88,6 +90,9 @@ class DevicePath {
   void Find(NodeKind kind) && = delete;
   bool Contains(NodeKind kind) const { return Find(kind).has_value(); }
   bool StartsWith(const DevicePath& prefix) const;
+  bool StartsWith(NodeKind kind) const;
+  // Without the last node.
+  DevicePath Parent() const;
 
   DevicePath& Append(const DevicePathNode& node);
   DevicePath& Append(NodeKind kind, ByteSpan payload) { return Append({kind, payload}); }

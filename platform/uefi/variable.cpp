@@ -39,6 +39,13 @@ EFI_STATUS WriteVariable(const VariableId& id, uint32_t attributes, ByteSpan val
 
 EFI_STATUS DeleteVariable(const VariableId& id) { return WriteVariable(id, 0, {}); }
 
+EFI_STATUS UpdateVariable(const VariableId& id, uint32_t attributes, ByteSpan value) {
+  uint32_t stored_attributes = attributes;
+  const Bytes stored = ReadVariableAlloc(id, &stored_attributes).ValueOr({});
+  if (SameBytes(stored, value) && stored_attributes == attributes) return EFI_SUCCESS;
+  return WriteVariable(id, attributes, value);
+}
+
 std::vector<std::u16string> ListVariableNames(const EFI_GUID& guid) {
   std::vector<std::u16string> names;
   std::vector<char16_t> name(64);

@@ -42,5 +42,9 @@ bool VariableExists(const VariableId& id);
 EFI_STATUS WriteVariable(const VariableId& id, uint32_t attributes, ByteSpan value);
 EFI_STATUS DeleteVariable(const VariableId& id);
 
+// Leaves the variable holding `value`, where an empty one means no variable, and spares the flash
+// when it does so already.
+EFI_STATUS UpdateVariable(const VariableId& id, uint32_t attributes, ByteSpan value);
+
 // The names of all variables under a GUID, in the store's order.
 std::vector<std::u16string> ListVariableNames(const EFI_GUID& guid);

@@ -12,7 +12,7 @@ inline constexpr VariableId kDriverManagerVariable{u"DriverManager",
                                                    "C0B4FB05-15E5-4588-9FE9-B3D39C067715"_guid};
 
 inline constexpr EFI_GUID kLegacyDevOrderGuid = "A56074DB-65FE-45F7-BD21-2D2BDD8E9652"_guid;
-inline constexpr VariableId kStoredLegacyDevOrder{u"LegacyDevOrder", kLegacyDevOrderGuid};
+inline constexpr VariableId kLegacyDevOrderVariable{u"LegacyDevOrder", kLegacyDevOrderGuid};
 inline constexpr VariableId kLegacyDevVariable{u"LegacyDev", kLegacyDevOrderGuid};
 inline constexpr VariableId kLegacyGroupVariable{u"LegacyGroup", kLegacyDevOrderGuid};
 

@@ -1,0 +1,67 @@
+#include "engine/saving/save_changes.h"
+
+#include "engine/hooks/hook_table.h"
+#include "engine/legacy/legacy_editing.h"
+#include "engine/saving/save_options.h"
+#include "forms/model/setup_model.h"
+#include "forms/questions/conditions.h"
+#include "forms/values/value_cache.h"
+#include "forms/values/value_fields.h"
+#include "platform/base/first_error.h"
+#include "platform/protocols/boot_signals.h"
+#include "platform/uefi/protocol.h"
+
+namespace engine {
+namespace {
+
+void MarkResetPending() {
+  if (const std::optional<uint32_t> marker = forms::FindChangeMarkerVariable()) {
+    forms::SetValueField(*marker, 0, BytesOf(uint16_t{1}));
+  }
+}
+
+// Without a stored value to compare with, the one with which setup started has to do.
+bool IsChanged(uint32_t index, const Bytes& value) {
+  const Bytes stored = forms::ReadVariableValue(index);
+  if (!stored.empty()) return value != stored;
+  return index >= forms::EntryValues().size() || value != forms::EntryValues()[index];
+}
+
+// Read-only stores refuse every save; that is an error only when an edit is lost by it.
+EFI_STATUS SavePlainVariable(uint32_t index) {
+  const Bytes value = forms::CopyCachedValue(index);
+  if (value.empty()) return EFI_SUCCESS;
+  const EFI_STATUS status = forms::WriteVariableValue(index, value);
+  return Failed(status) && IsChanged(index, value) ? status : EFI_SUCCESS;
+}
+
+EFI_STATUS SaveVariable(uint32_t index) {
+  switch (index) {
+    case forms::kBootOrderVariable: return SaveOptions(BootOptions());
+    case forms::kDriverOrderVariable: return SaveOptions(DriverOptions());
+    case forms::kLegacyDevOrderVariable: return SaveLegacyDevOrder(forms::CurrentValues()[index]);
+    default: return SavePlainVariable(index);
+  }
+}
+
+}  // namespace
+
+EFI_STATUS SaveChanges() {
+  if (forms::CheckNoSubmit()) return EFI_ABORTED;
+  SignalProtocolGuid(BEFORE_SAVE_SIGNAL);
+  if (forms::Edits().reset_required) MarkResetPending();
+
+  FirstError result;
+  for (uint32_t index = 0; index < forms::CurrentValues().size(); ++index) {
+    result.Note(SaveVariable(index));
+  }
+  // A later discard must go back to what is stored now, not to what was stored before.
+  forms::FreeValueSnapshot();
+  forms::Edits().saved_language = forms::ReadVariableValue(forms::kLanguageVariable);
+
+  RunHook(HOOK_AFTER_SAVE);
+  SignalProtocolGuid(AFTER_SAVE_SIGNAL);
+  return result.Status();
+}
+
+}  // namespace engine
