@@ -3,6 +3,7 @@
 #include <png.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -17,6 +18,14 @@ namespace {
 // Storing a translucent pixel without its alpha applied rounds it.
 constexpr int kReferenceTolerance = 2;
 
+int Distance(gfx::Pixel a, gfx::Pixel b) {
+  return std::max(
+      {std::abs(gfx::AlphaOf(a) - gfx::AlphaOf(b)), std::abs(gfx::RedOf(a) - gfx::RedOf(b)),
+       std::abs(gfx::GreenOf(a) - gfx::GreenOf(b)), std::abs(gfx::BlueOf(a) - gfx::BlueOf(b))});
+}
+
+}  // namespace
+
 void WritePng(const gfx::Bitmap& picture, const std::filesystem::path& path) {
   std::vector<gfx::Color> colors;
   std::transform(picture.Pixels().begin(), picture.Pixels().end(), std::back_inserter(colors),
@@ -29,13 +38,6 @@ void WritePng(const gfx::Bitmap& picture, const std::filesystem::path& path) {
   png_image_write_to_file(&image, path.c_str(), 0, colors.data(), 0, nullptr);
 }
 
-int Distance(gfx::Pixel a, gfx::Pixel b) {
-  return std::max({std::abs(gfx::AlphaOf(a) - gfx::AlphaOf(b)), std::abs(gfx::RedOf(a) - gfx::RedOf(b)),
-       std::abs(gfx::GreenOf(a) - gfx::GreenOf(b)), std::abs(gfx::BlueOf(a) - gfx::BlueOf(b))});
-}
-
-}  // namespace
-
 testing::AssertionResult MatchesReference(const gfx::Bitmap& picture, std::string_view name) {
   const std::string stem = fake::SourcePath("tests/references/" + std::string{name});
   const std::string actual = stem + ".actual.png";
@@ -47,6 +49,10 @@ testing::AssertionResult MatchesReference(const gfx::Bitmap& picture, std::strin
     std::filesystem::remove(actual);
     return result;
   }
+  if (std::getenv("UPDATE_PICTURES")) {
+    WritePng(picture, stem + ".png");
+    return testing::AssertionSuccess();
+  }
   WritePng(picture, actual);
   return result << "; see " << actual;
 }
@@ -54,12 +60,17 @@ testing::AssertionResult MatchesReference(const gfx::Bitmap& picture, std::strin
 testing::AssertionResult SamePixels(const gfx::Bitmap& actual, const gfx::Bitmap& expected,
                                     int tolerance) {
   if (actual.Bounds() != expected.Bounds()) {
-    return testing::AssertionFailure() << FormatAscii("the size is %d x %d, not %d x %d", actual.Width(), actual.Height(), expected.Width(), expected.Height());
+    return testing::AssertionFailure()
+           << FormatAscii("the size is %d x %d, not %d x %d", actual.Width(), actual.Height(),
+                          expected.Width(), expected.Height());
   }
   for (int y = 0; y < actual.Height(); ++y) {
     for (int x = 0; x < actual.Width(); ++x) {
-      if (actual.At(x, y) == expected.At(x, y) || Distance(actual.At(x, y), expected.At(x, y)) <= tolerance) continue;
-      return testing::AssertionFailure() << FormatAscii("pixel (%d, %d) is %08X, not %08X", x, y, actual.At(x, y), expected.At(x, y));
+      if (actual.At(x, y) == expected.At(x, y) ||
+          Distance(actual.At(x, y), expected.At(x, y)) <= tolerance)
+        continue;
+      return testing::AssertionFailure() << FormatAscii("pixel (%d, %d) is %08X, not %08X", x, y,
+                                                        actual.At(x, y), expected.At(x, y));
     }
   }
   return testing::AssertionSuccess();
