@@ -34,6 +34,7 @@ class SecretText {
   ~SecretText() { Clear(); }
 
   std::u16string_view View() const { return text_; }
+  const char16_t* Terminated() const { return text_.c_str(); }
   size_t Size() const { return text_.size(); }
   bool Empty() const { return text_.empty(); }
 

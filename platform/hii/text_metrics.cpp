@@ -6,6 +6,7 @@
 #include "platform/base/instance.h"
 #include "platform/base/text.h"
 #include "platform/hii/hii_protocols.h"
+#include "platform/hii/language.h"
 #include "platform/hii/strings.h"
 #include "platform/uefi/pool.h"
 
@@ -33,6 +34,14 @@ Result<uint8_t> GlyphWidth(char16_t character) {
   if (glyph) width = static_cast<uint8_t>(glyph->Width);
   FreeFontImage(glyph);
   return width;
+}
+
+bool HasGlyph(char16_t character) {
+  if (character <= u'~') return true;
+  EFI_IMAGE_OUTPUT* glyph = nullptr;
+  const EFI_STATUS status = HiiFont()->GetGlyph(HiiFont(), character, nullptr, &glyph, nullptr);
+  FreeFontImage(glyph);
+  return status == EFI_SUCCESS;
 }
 
 // Draws into `*image`, or into a new one when that is null, and describes the first row.
@@ -78,6 +87,14 @@ size_t GetStringMaxLineCells(EFI_HII_HANDLE handle, EFI_STRING_ID id) {
 }
 
 void ReleaseGlyphWidthCache() { DestroyInstance<GlyphWidthCache>(); }
+
+std::u16string GetConsoleString(EFI_HII_HANDLE handle, EFI_STRING_ID id) {
+  std::u16string text = GetLocalizedString(handle, id);
+  if (std::all_of(text.begin(), text.end(), HasGlyph)) return text;
+  return GetLocalizedString(handle, id, kDefaultLanguage);
+}
+
+std::u16string GetConsoleString(EFI_STRING_ID id) { return GetConsoleString(EngineHiiHandle(), id); }
 
 Result<RenderedText> RenderStringToImage(std::u16string_view text,
                                          EFI_GRAPHICS_OUTPUT_BLT_PIXEL foreground,

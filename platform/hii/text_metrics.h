@@ -1,6 +1,7 @@
 // Measuring and rendering text in the firmware's own font.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -24,6 +25,10 @@ size_t GetTextMaxLineCells(std::u16string_view text);
 size_t GetStringMaxLineCells(EFI_HII_HANDLE handle, EFI_STRING_ID id);
 
 void ReleaseGlyphWidthCache();
+
+// A string for the text console: in English when the font lacks glyphs for the user's language.
+std::u16string GetConsoleString(EFI_HII_HANDLE handle, EFI_STRING_ID id);
+std::u16string GetConsoleString(EFI_STRING_ID id);
 
 struct RenderedText {
   size_t width;

@@ -1,0 +1,116 @@
+#include "engine/passwords/setup_passwords.h"
+
+#include <bearssl/bearssl_hmac.h>
+
+#include <algorithm>
+
+#include "engine/hooks/hook_table.h"
+#include "forms/binding/binding.h"
+#include "forms/model/variable.h"
+#include "forms/questions/callbacks.h"
+#include "forms/values/defaults.h"
+#include "forms/values/value_cache.h"
+#include "platform/base/scope_exit.h"
+#include "platform/base/secret.h"
+#include "platform/base/text.h"
+#include "platform/runtime/library_guard.h"
+#include "resources/build_settings.h"
+
+namespace engine {
+namespace {
+
+using Digest = std::array<uint8_t, br_sha256_SIZE>;
+
+Digest KeyedDigest(uint8_t block_number, ByteSpan message) {
+  const LibraryGuard guard;
+  br_hmac_key_context key;
+  br_hmac_key_init(&key, &br_sha256_vtable, settings::kPasswordKey.data(), settings::kPasswordKey.size());
+  br_hmac_context hmac;
+  br_hmac_init(&hmac, &key, 0);
+  br_hmac_update(&hmac, &block_number, sizeof block_number);
+  br_hmac_update(&hmac, message.data(), message.size());
+  Digest digest;
+  br_hmac_out(&hmac, digest.data());
+  Wipe(MutableBytesOf(hmac));
+  return digest;
+}
+
+bool IsSet(const PasswordSlot& slot) { return !IsAllZero(BytesOf(slot)); }
+
+void MakeUpperCase(std::span<char16_t> text) {
+  for (char16_t& character : text) character = ToUpper(character);
+}
+
+}  // namespace
+
+PasswordVariable ReadPasswordVariable() {
+  Bytes value = forms::CopyCachedValue(forms::kPasswordVariable);
+  if (value.size() != sizeof(PasswordVariable)) value = forms::ReadVariableValue(forms::kPasswordVariable);
+  return value.size() == sizeof(PasswordVariable) ? FromBytes<PasswordVariable>(value) : PasswordVariable{};
+}
+
+InstalledPasswords GetInstalledPasswords() {
+  const PasswordVariable stored = ReadPasswordVariable();
+  return {.user = IsSet(stored.user), .administrator = IsSet(stored.administrator)};
+}
+
+void EncodePassword(std::span<char16_t> password) {
+  if (IsAllZero(BytesOfElements(password))) return;
+  MakeUpperCase(password);
+  Bytes encoded;
+  for (uint8_t block = 1; encoded.size() < password.size_bytes(); ++block) {
+    const Digest digest = KeyedDigest(block, BytesOfElements(password));
+    encoded.insert(encoded.end(), digest.begin(), digest.end());
+  }
+  std::memcpy(password.data(), encoded.data(), password.size_bytes());
+  // A leading zero would read as "no password".
+  if (password[0] == 0) password[0] = 1;
+}
+
+Bytes EncodePasswordCopy(std::u16string_view password, size_t size) {
+  std::vector<char16_t> field(size / sizeof(char16_t));
+  password.copy(field.data(), field.size());
+  RunHook(HOOK_ENCODE_PASSWORD, std::span{field});
+  Bytes stored = ToVector(BytesOfElements(field));
+  stored.resize(size);
+  return stored;
+}
+
+AccessLevel MatchPassword(std::u16string_view password) {
+  const auto encoded = FromBytes<PasswordSlot>(EncodePasswordCopy(password, sizeof(PasswordSlot)));
+  PasswordSlot plain{};
+  const ScopeExit wipe = [&] { Wipe(MutableBytesOf(plain)); };
+  password.copy(plain.data(), plain.size());
+  MakeUpperCase(plain);
+
+  const auto opens = [&](const PasswordSlot& slot) { return IsSet(slot) && (slot == encoded || slot == plain); };
+  const PasswordVariable stored = ReadPasswordVariable();
+  if (opens(stored.administrator)) return AccessLevel::kFull;
+  if (!opens(stored.user)) return AccessLevel::kNone;
+  return IsSet(stored.administrator) ? AccessLevel::kUser : AccessLevel::kFull;
+}
+
+EFI_STATUS SetAccessLevel(AccessLevel level) {
+  SetPasswordEntered(level);
+  if (level == AccessLevel::kNone) return EFI_SUCCESS;
+  const uint8_t limited = level == AccessLevel::kUser ? 1 : 0;
+  return WriteVariable(kSystemAccessVariable, kVolatile, BytesOf(limited));
+}
+
+EFI_STATUS InitPasswordVariable() {
+  const ScopeExit free_snapshot = forms::FreeValueSnapshot;
+  RETURN_IF_FAILED(forms::BindSetupPages());
+  forms::CallbackAllControls(forms::BrowserAction::kFormOpen);
+  RETURN_IF_FAILED(forms::PrepareDefaultCaches());
+  RETURN_IF_FAILED(forms::LoadValueCache(&forms::StdDefaultValues()));
+  forms::CallbackAllControls(forms::BrowserAction::kRetrieve);
+  if (forms::ReadVariableValue(forms::kPasswordVariable).size() >= sizeof(PasswordVariable)) return EFI_SUCCESS;
+
+  const auto value = FromBytes<PasswordVariable>(forms::CopyCachedValue(forms::kPasswordVariable));
+  RETURN_IF_FAILED(forms::WriteVariableValue(forms::kPasswordVariable, BytesOf(value)));
+  forms::ReloadCacheEntry(forms::StdDefaultValues(), forms::kPasswordVariable);
+  forms::ReloadCacheEntry(forms::MfgDefaultValues(), forms::kPasswordVariable);
+  return EFI_SUCCESS;
+}
+
+}  // namespace engine
