@@ -16,7 +16,7 @@ namespace engine {
 namespace {
 
 void SwitchToTextScreen() {
-  SetConsoleMode(EfiConsoleControlScreenText);
+  SwitchConsoleToText();
   const auto console_size = textui::QueryConsoleSize();
   if (!console_size) {
     textui::SetPostScreenSize(textui::kFallbackScreenSize);
@@ -61,7 +61,8 @@ void ShowPasswordMessage(size_t width, EFI_STRING_ID message, textui::CellPositi
 EFI_STATUS ReadPasswordKeys(std::span<char16_t> buffer, textui::CellPosition field) {
   auto* provider = ConnectPostUiProvider();
   if (!provider) return textui::ReadPasswordKeys(buffer, field);
-  return provider->ProviderReadPasswordKey(buffer.data(), buffer.size() - 1, field.column, field.row);
+  return provider->ProviderReadPasswordKey(buffer.data(), buffer.size() - 1, field.column,
+                                           field.row);
 }
 
 }  // namespace engine

@@ -24,7 +24,8 @@ using Digest = std::array<uint8_t, br_sha256_SIZE>;
 Digest KeyedDigest(uint8_t block_number, ByteSpan message) {
   const LibraryGuard guard;
   br_hmac_key_context key;
-  br_hmac_key_init(&key, &br_sha256_vtable, settings::kPasswordKey.data(), settings::kPasswordKey.size());
+  br_hmac_key_init(&key, &br_sha256_vtable, settings::kPasswordKey.data(),
+                   settings::kPasswordKey.size());
   br_hmac_context hmac;
   br_hmac_init(&hmac, &key, 0);
   br_hmac_update(&hmac, &block_number, sizeof block_number);
@@ -37,16 +38,20 @@ Digest KeyedDigest(uint8_t block_number, ByteSpan message) {
 
 bool IsSet(const PasswordSlot& slot) { return !IsAllZero(BytesOf(slot)); }
 
-void MakeUpperCase(std::span<char16_t> text) {
-  for (char16_t& character : text) character = ToUpper(character);
+void MakeUpperCase(MutableByteSpan ucs2) {
+  for (; ucs2.size() >= sizeof(char16_t); ucs2 = ucs2.subspan(sizeof(char16_t))) {
+    CopyBytes(ucs2, BytesOf(ToUpper(FromBytes<char16_t>(ucs2))));
+  }
 }
 
 }  // namespace
 
 PasswordVariable ReadPasswordVariable() {
   Bytes value = forms::CopyCachedValue(forms::kPasswordVariable);
-  if (value.size() != sizeof(PasswordVariable)) value = forms::ReadVariableValue(forms::kPasswordVariable);
-  return value.size() == sizeof(PasswordVariable) ? FromBytes<PasswordVariable>(value) : PasswordVariable{};
+  if (value.size() != sizeof(PasswordVariable))
+    value = forms::ReadVariableValue(forms::kPasswordVariable);
+  return value.size() == sizeof(PasswordVariable) ? FromBytes<PasswordVariable>(value)
+                                                  : PasswordVariable{};
 }
 
 InstalledPasswords GetInstalledPasswords() {
@@ -54,25 +59,23 @@ InstalledPasswords GetInstalledPasswords() {
   return {.user = IsSet(stored.user), .administrator = IsSet(stored.administrator)};
 }
 
-void EncodePassword(std::span<char16_t> password) {
-  if (IsAllZero(BytesOfElements(password))) return;
+void EncodePassword(MutableByteSpan password) {
+  if (password.size() < sizeof(char16_t) || IsAllZero(password)) return;
   MakeUpperCase(password);
   Bytes encoded;
-  for (uint8_t block = 1; encoded.size() < password.size_bytes(); ++block) {
-    const Digest digest = KeyedDigest(block, BytesOfElements(password));
+  for (uint8_t block = 1; encoded.size() < password.size(); ++block) {
+    const Digest digest = KeyedDigest(block, password);
     encoded.insert(encoded.end(), digest.begin(), digest.end());
   }
-  std::memcpy(password.data(), encoded.data(), password.size_bytes());
-  // A leading zero would read as "no password".
-  if (password[0] == 0) password[0] = 1;
+  CopyBytes(password, encoded);
+  // A first character of zero would read as "no password".
+  if (FromBytes<char16_t>(password) == 0) password[0] = 1;
 }
 
 Bytes EncodePasswordCopy(std::u16string_view password, size_t size) {
-  std::vector<char16_t> field(size / sizeof(char16_t));
-  password.copy(field.data(), field.size());
-  RunHook(HOOK_ENCODE_PASSWORD, std::span{field});
-  Bytes stored = ToVector(BytesOfElements(field));
-  stored.resize(size);
+  Bytes stored(size);
+  CopyBytes(stored, BytesOfElements(password));
+  RunHook(HOOK_ENCODE_PASSWORD, MutableByteSpan{stored});
   return stored;
 }
 
@@ -81,9 +84,11 @@ AccessLevel MatchPassword(std::u16string_view password) {
   PasswordSlot plain{};
   const ScopeExit wipe = [&] { Wipe(MutableBytesOf(plain)); };
   password.copy(plain.data(), plain.size());
-  MakeUpperCase(plain);
+  MakeUpperCase(MutableBytesOf(plain));
 
-  const auto opens = [&](const PasswordSlot& slot) { return IsSet(slot) && (slot == encoded || slot == plain); };
+  const auto opens = [&](const PasswordSlot& slot) {
+    return IsSet(slot) && (slot == encoded || slot == plain);
+  };
   const PasswordVariable stored = ReadPasswordVariable();
   if (opens(stored.administrator)) return AccessLevel::kFull;
   if (!opens(stored.user)) return AccessLevel::kNone;
@@ -104,12 +109,15 @@ EFI_STATUS InitPasswordVariable() {
   RETURN_IF_FAILED(forms::PrepareDefaultCaches());
   RETURN_IF_FAILED(forms::LoadValueCache(&forms::StdDefaultValues()));
   forms::CallbackAllControls(forms::BrowserAction::kRetrieve);
-  if (forms::ReadVariableValue(forms::kPasswordVariable).size() >= sizeof(PasswordVariable)) return EFI_SUCCESS;
+  if (forms::ReadVariableValue(forms::kPasswordVariable).size() >= sizeof(PasswordVariable))
+    return EFI_SUCCESS;
 
   const auto value = FromBytes<PasswordVariable>(forms::CopyCachedValue(forms::kPasswordVariable));
   RETURN_IF_FAILED(forms::WriteVariableValue(forms::kPasswordVariable, BytesOf(value)));
-  forms::ReloadCacheEntry(forms::StdDefaultValues(), forms::kPasswordVariable);
-  forms::ReloadCacheEntry(forms::MfgDefaultValues(), forms::kPasswordVariable);
+  for (forms::ValueCache* defaults : {&forms::StdDefaultValues(), &forms::MfgDefaultValues()}) {
+    if (forms::kPasswordVariable < defaults->size())
+      (*defaults)[forms::kPasswordVariable] = ToVector(BytesOf(value));
+  }
   return EFI_SUCCESS;
 }
 

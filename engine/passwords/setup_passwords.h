@@ -1,7 +1,6 @@
 // The user and administrator passwords: how they are stored, and what they grant.
 #pragma once
 
-#include <span>
 #include <string_view>
 
 #include "engine/run_state.h"
@@ -18,9 +17,9 @@ struct InstalledPasswords {
 };
 InstalledPasswords GetInstalledPasswords();
 
-// Replaces a zero-filled password by a keyed digest of its upper-case form. An empty password stays
-// all zero, and no other begins with a zero.
-void EncodePassword(std::span<char16_t> password);
+// Replaces a zero-filled UCS-2 password by a keyed digest of its upper-case form. An empty password
+// stays all zero, and no other begins with a zero.
+void EncodePassword(MutableByteSpan password);
 
 // The `size` bytes that are stored for a password.
 Bytes EncodePasswordCopy(std::u16string_view password, size_t size);
