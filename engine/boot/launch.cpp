@@ -6,6 +6,7 @@
 #include "engine/hooks/hook_table.h"
 #include "engine/legacy/bbs_priorities.h"
 #include "engine/legacy/legacy_bios.h"
+#include "engine/passwords/drive_security.h"
 #include "engine/post/boot_logo_table.h"
 #include "engine/post/console_tracking.h"
 #include "engine/post/graphics_screen.h"
@@ -152,6 +153,7 @@ EFI_STATUS LaunchBootOption(const DevicePath& path, ByteSpan optional_data, Fail
   ScopeExit restore_state{[previous = GetEngineState()] { SetEngineState(previous); }};
   SetEngineState(ENGINE_STATE_BOOTING);
   RETURN_IF_FAILED(SignalReadyToBoot());
+  FreezeDriveSecurity();
 
   if (IsFastBoot()) {
     restore_state.Cancel();

@@ -79,7 +79,7 @@ EFI_STATUS RebuildBootOrder() {
   result.Note(RebuildLegacyGroups());
   forms::RefreshCachedValue(forms::kBootOrderVariable);
   forms::RefreshCachedValue(forms::kLegacyDevOrderVariable);
-  result.Note(PublishCount(kBootManagerVariable, list.records.size()));
+  result.Note(PublishOptionCount(list));
   result.Note(PublishBootMenuCount());
   return result.Status();
 }
@@ -88,9 +88,13 @@ EFI_STATUS RebuildDriverOrder() {
   const LoadOptionList& list = DriverOptions();
   FirstError result;
   result.Note(StoreOrder(list, OrderFromRecords(list)));
-  result.Note(PublishCount(kDriverManagerVariable, list.records.size()));
+  result.Note(PublishOptionCount(list));
   forms::RefreshCachedValue(forms::kDriverOrderVariable);
   return result.Status();
+}
+
+EFI_STATUS PublishOptionCount(const LoadOptionList& list) {
+  return PublishCount(list.count_variable, list.records.size());
 }
 
 EFI_STATUS PublishBootMenuCount() {

@@ -34,7 +34,9 @@ EFI_STATUS StoreOrder(const LoadOptionList& list, const OptionOrder& order);
 // Bring the stored order in line with the records and publish the number of options.
 EFI_STATUS RebuildBootOrder();
 EFI_STATUS RebuildDriverOrder();
-// Writes BootNowCount.
+
+// Write the variables from which the pages learn the lengths of their lists.
+EFI_STATUS PublishOptionCount(const LoadOptionList& list);
 EFI_STATUS PublishBootMenuCount();
 
 void SinkHiddenOptions(const LoadOptionList& list, OptionOrder& order);

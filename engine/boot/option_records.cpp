@@ -5,6 +5,7 @@
 
 #include "forms/model/variable.h"
 #include "platform/base/instance.h"
+#include "platform/variables/boot_variables.h"
 #include "platform/variables/global_variables.h"
 
 namespace engine {
@@ -13,10 +14,12 @@ namespace {
 struct LoadOptionLists {
   LoadOptionList boot{.prefix = u"Boot",
                       .order_variable = kBootOrderVariable,
+                      .count_variable = kBootManagerVariable,
                       .order_index = forms::kBootOrderVariable,
                       .count_index = forms::kBootOptionCountVariable};
   LoadOptionList driver{.prefix = u"Driver",
                         .order_variable = kDriverOrderVariable,
+                        .count_variable = kDriverManagerVariable,
                         .order_index = forms::kDriverOrderVariable,
                         .count_index = forms::kDriverOptionCountVariable};
 };

@@ -46,9 +46,13 @@ struct LoadOptionList {
   void RestoreDeleted();
 
   std::u16string_view prefix;  // Of the options' variables.
+
+  // The variables that hold the options' order and their number, and the places of the two among
+  // the setup variables.
   VariableId order_variable;
-  uint32_t order_index = 0;  // The order among the setup variables.
-  uint32_t count_index = 0;  // The setup variable that tells the pages how many there are.
+  VariableId count_variable;
+  uint32_t order_index = 0;
+  uint32_t count_index = 0;
 
   std::vector<BOOT_OPTION> records;  // In the order of the variable store.
 

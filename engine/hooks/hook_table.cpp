@@ -3,12 +3,21 @@
 #include "engine/hooks/before_reset.h"
 #include "engine/hooks/drive_names.h"
 #include "engine/hooks/page_arrangement.h"
+#include "engine/legacy/legacy_bios.h"
+#include "engine/platform_hooks/csm_settings.h"
+#include "engine/platform_hooks/hot_key_sharing.h"
+#include "engine/platform_hooks/legacy_table_copies.h"
+#include "engine/platform_hooks/platform_notices.h"
+#include "engine/platform_hooks/recovery_loader.h"
+#include "engine/platform_hooks/secure_boot_state.h"
+#include "engine/platform_hooks/tpm_items.h"
 #include "engine/post/boot_menu_list.h"
 #include "engine/post/entry_requests.h"
 #include "engine/post/hot_keys.h"
 #include "engine/post/native_mode.h"
 #include "engine/post/password_checks.h"
 #include "engine/post/post_logo.h"
+#include "engine/saving/restore_values.h"
 #include "platform/input/key_map.h"
 #include "textui/host.h"
 #include "textui/message_area.h"
@@ -32,36 +41,38 @@ textui::ColorScheme DefaultColorScheme() {
 }  // namespace
 
 // Load and POST.
-const PlainHook HOOK_ENGINE_LOADED{EngineLoadedDefault};
-const PlainHook HOOK_POST_LOGO{DrawPostLogo, DrawLargeScreenPrompt};
-const PlainHook HOOK_POST_TEXT_MODE{};
+const PlainHook HOOK_ENGINE_LOADED{EngineLoadedDefault, InstallPostHotKeyProtocol};
+const PlainHook HOOK_POST_LOGO{DrawPostLogo, DrawLargeScreenPrompt, SignalConsoleInputReady};
+const PlainHook HOOK_POST_TEXT_MODE{SignalConsoleInputReady};
 const PlainHook HOOK_POST_SCREEN_READY{};
 const PlainHook HOOK_POST_LOGO_OFF{};
 const Hook<bool()> HOOK_POST_PASSWORD_CHECK{};
-const PlainHook HOOK_POST_KEY_CHECK{CheckPostHotKeys};
+const PlainHook HOOK_POST_KEY_CHECK{CheckPostHotKeys, PollOutsideHotKeys};
 const PlainHook HOOK_POST_AND_BOOT_START{};
 const PlainHook HOOK_POST_WAIT{};
 
 // Booting.
 const PlainHook HOOK_BOOT_STARTING{};
-const PlainHook HOOK_BOOT_MENU_CHOSEN{BootChosenThenOthers};
+const PlainHook HOOK_BOOT_MENU_CHOSEN{MarkBbsPopupCalled, BootChosenThenOthers};
 const PlainHook HOOK_BOOT_MENU_LAUNCH{};
-const PlainHook HOOK_BEFORE_EFI_BOOT{SetGopModeFromEdid};
-const PlainHook HOOK_AFTER_EFI_BOOT{};
-const PlainHook HOOK_BEFORE_LEGACY_BOOT{SetGopModeFromEdid};
-const PlainHook HOOK_AFTER_LEGACY_BOOT{};
+const PlainHook HOOK_BEFORE_EFI_BOOT{SetGopModeFromEdid, CopyTablesToLegacyRegion,
+                                     NotifyBeforeEfiBoot, LaunchRecoveryLoader};
+const PlainHook HOOK_AFTER_EFI_BOOT{NotifyAfterEfiBoot};
+const PlainHook HOOK_BEFORE_LEGACY_BOOT{SetGopModeFromEdid, ClearLegacyTableCopies};
+const PlainHook HOOK_AFTER_LEGACY_BOOT{DeleteLastBoot, RetryLegacyGroupBoot};
 
 // Setup.
-const PlainHook HOOK_SETUP_ENTRY_PREPARE{CheckSetupEntryPassword, DecorateBootOptionNames};
+const PlainHook HOOK_SETUP_ENTRY_PREPARE{CheckSetupEntryPassword, DecorateBootOptionNames,
+                                         NotifySetupEntry};
 const PlainHook HOOK_SETUP_PAGES_PREPARE{ArrangeSetupPages};
-const PlainHook HOOK_SETUP_ENTERED{};
+const PlainHook HOOK_SETUP_ENTERED{PrepareCsmSettings};
 const PlainHook HOOK_VALUE_CHANGED{};
 const PlainHook HOOK_DEFAULTS_PREPARED{};
-const LoadDefaultsHook HOOK_LOAD_OPTIMIZED_DEFAULTS{};
-const PlainHook HOOK_DEFAULTS_APPLIED{};
+const LoadDefaultsHook HOOK_LOAD_OPTIMIZED_DEFAULTS{LoadDefaultValues};
+const PlainHook HOOK_DEFAULTS_APPLIED{CheckSecureBootKeys, RefreshTpmSetupItems};
 const PlainHook HOOK_USER_DEFAULTS_RESTORED{};
-const PlainHook HOOK_PREVIOUS_VALUES_LOADED{};
-const PlainHook HOOK_AFTER_SAVE{};
+const PlainHook HOOK_PREVIOUS_VALUES_LOADED{CheckSecureBootKeys};
+const PlainHook HOOK_AFTER_SAVE{CountSettingsUpdate};
 const PlainHook HOOK_BEFORE_RESET{ClearCmosFlagBeforeReset, PreResetSataCommand};
 
 // Input and appearance.

@@ -15,6 +15,7 @@ VariableId VariableOf(const BOOT_OPTION& option) {
 
 // A deletion that fails stays pending, so that it can be saved again or discarded.
 EFI_STATUS CommitDeletions(LoadOptionList& list) {
+  if (list.deleted.empty()) return EFI_SUCCESS;
   FirstError result;
   std::erase_if(list.deleted, [&result](const LoadOptionList::DeletedRecord& deleted) {
     const EFI_STATUS status = DeleteVariable(VariableOf(deleted.record));
@@ -22,6 +23,8 @@ EFI_STATUS CommitDeletions(LoadOptionList& list) {
     result.Note(status);
     return false;
   });
+  result.Note(PublishOptionCount(list));
+  result.Note(PublishBootMenuCount());
   return result.Status();
 }
 

@@ -1,6 +1,7 @@
 #include "forms/driver_health/health_pages.h"
 
 #include "forms/model/setup_model.h"
+#include "forms/values/value_cache.h"
 #include "platform/base/format.h"
 #include "platform/base/instance.h"
 #include "platform/hii/strings.h"
@@ -174,8 +175,11 @@ EFI_STATUS RefreshDriverHealthControllers(size_t n) {
   ControllerList& list = Instance<ControllerList>();
   list = {.driver = NthHealthDriver(n)};
   CollectDriverHealthControllers(CurrentDriverHealth(), list.entries);
-  return WriteVariable(kHealthControllerCountVariable, kVolatile,
-                       BytesOf(uint64_t{list.entries.size()}));
+  const VariableId& count = kHealthControllerCountVariable;
+  RETURN_IF_FAILED(WriteVariable(count, kVolatile, BytesOf(uint64_t{list.entries.size()})));
+  // The page takes its number of lines from the cache.
+  if (const auto index = FindVariable(count.name, count.guid)) RefreshCachedValue(*index);
+  return EFI_SUCCESS;
 }
 
 const std::vector<DRIVER_HEALTH_CONTROLLER>& DriverHealthControllers() {

@@ -7,12 +7,18 @@
 inline constexpr EFI_GUID kSetupGuid = "EC87D643-EBA4-4BB5-A1E5-3F3E36B20DA9"_guid;
 inline constexpr VariableId kSetupVariable{u"Setup", kSetupGuid};
 
+inline constexpr uint8_t kCsmOn = 1;
+inline constexpr uint8_t kCsmOff = 2;
+
 struct SetupVariable {
   uint8_t other_0[4];
   uint8_t usb_in_fast_boot;
-  uint8_t other_5[23];
+  uint8_t other_5[13];
+  uint8_t tpm_missing;
+  uint8_t other_19[9];
   uint8_t tpm_pcr_banks[5];
-  uint8_t other_33[7];
+  uint8_t tpm_supported_banks[5];
+  uint8_t other_38[2];
   uint8_t tpm_selected;
   uint8_t other_41[204];
   uint8_t sata_mode;  // 0 AHCI, 1 RAID
@@ -21,7 +27,7 @@ struct SetupVariable {
   uint8_t post_notice_pending;
   uint8_t other_363[69];
   uint8_t csm_choice;  // 0 until the user has chosen
-  uint8_t csm_state;   // 1 with the compatibility module, 2 without
+  uint8_t csm_state;   // Whether the compatibility module runs: kCsmOn or kCsmOff
   uint8_t other_434[4];
   uint8_t boot_device_filter;
   uint8_t network_boot_policy;

@@ -1,12 +1,11 @@
 #include "board/programs/demo/boot_graphics.h"
 
 #include "platform/base/format.h"
+#include "platform/uefi/configuration_tables.h"
 #include "platform/uefi/protocols/acpi_table.h"
 #include "platform/uefi/tables.h"
 
 namespace {
-
-constexpr EFI_GUID kAcpiRootGuid = "8868E871-E4F1-11D3-BC22-0080C73C8881"_guid;
 
 struct [[gnu::packed]] RootPointer {
   uint8_t first_revision[20];
@@ -33,7 +32,7 @@ static_assert(sizeof(BootGraphicsTable) == 56);
 
 // The last one, because the stock firmware may have published its own logo before.
 const BootGraphicsTable* FindTable() {
-  const auto* root = static_cast<const RootPointer*>(GetConfigurationTable(kAcpiRootGuid));
+  const auto* root = static_cast<const RootPointer*>(GetConfigurationTable(kAcpi20TableGuid));
   if (!root) return nullptr;
   const ByteSpan list = BytesAt(root->table_list, root->table_list->Length);
   const BootGraphicsTable* found = nullptr;
