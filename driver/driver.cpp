@@ -1,14 +1,32 @@
 #include "driver/driver.h"
 
-#include "platform/hii/strings.h"
+#include "engine/startup/engine_entry.h"
+#include "engine/startup/hosts.h"
+#include "platform/base/instance.h"
+#include "platform/uefi/tables.h"
 #include "resources/string_package.h"
 
 namespace driver {
+namespace {
+
+struct Driver {
+  InstalledProtocol string_package;
+};
+
+void ConnectFolders() {
+  forms::ConnectHost(engine::FormsHost());
+  textui::ConnectHost(engine::TextUiHost());
+}
+
+}  // namespace
 
 EFI_STATUS Main(EFI_HANDLE image) {
   SetDriverImage(image);
-  Instance<InstalledProtocol>() = resources::PublishStringPackage(image).ValueOr({});
-  return RegisterEngineStrings(image);
+  ConnectFolders();
+  InstalledProtocol string_package = resources::PublishStringPackage(image).ValueOr({});
+  RETURN_IF_FAILED(engine::EngineEntry());
+  Instance<Driver>().string_package = std::move(string_package);
+  return EFI_SUCCESS;
 }
 
 }  // namespace driver

@@ -4,6 +4,9 @@
 #include "engine/hooks/drive_names.h"
 #include "engine/hooks/page_arrangement.h"
 #include "engine/legacy/legacy_bios.h"
+#include "engine/passwords/drive_security.h"
+#include "engine/passwords/password_prompt.h"
+#include "engine/passwords/setup_passwords.h"
 #include "engine/platform_hooks/csm_settings.h"
 #include "engine/platform_hooks/hot_key_sharing.h"
 #include "engine/platform_hooks/legacy_table_copies.h"
@@ -46,7 +49,7 @@ const PlainHook HOOK_POST_LOGO{DrawPostLogo, DrawLargeScreenPrompt, SignalConsol
 const PlainHook HOOK_POST_TEXT_MODE{SignalConsoleInputReady};
 const PlainHook HOOK_POST_SCREEN_READY{};
 const PlainHook HOOK_POST_LOGO_OFF{};
-const Hook<bool()> HOOK_POST_PASSWORD_CHECK{};
+const Hook<bool()> HOOK_POST_PASSWORD_CHECK{CheckUserPasswordHook, RegisterDriveSecurityNotify};
 const PlainHook HOOK_POST_KEY_CHECK{CheckPostHotKeys, PollOutsideHotKeys};
 const PlainHook HOOK_POST_AND_BOOT_START{};
 const PlainHook HOOK_POST_WAIT{};
@@ -80,6 +83,6 @@ const Hook<ACTION_CODE(const KEY_RECORD&)> HOOK_MAP_KEY{DefaultKeyToAction};
 const Hook<ACTION_CODE(const MouseEvent&)> HOOK_MAP_MOUSE{DefaultMouseToAction};
 const Hook<textui::ColorScheme()> HOOK_GET_COLORS{DefaultColorScheme};
 const PlainHook HOOK_INPUT_LIMIT{};
-const Hook<void(MutableByteSpan)> HOOK_ENCODE_PASSWORD{};
+const Hook<void(MutableByteSpan)> HOOK_ENCODE_PASSWORD{EncodePassword};
 
 }  // namespace engine
