@@ -2,7 +2,7 @@
 
 #include "board/boot/boot_manager.h"
 #include "board/boot/disk_options.h"
-#include "board/boot/stock_options.h"
+#include "board/boot/stock_leftovers.h"
 #include "board/devices.h"
 #include "board/devices/console_control.h"
 #include "board/image.h"
@@ -16,6 +16,7 @@ void PowerOn(EFI_HANDLE image, const DriverDispatcher& dispatch_drivers) {
   ConnectAllControllers();
   InstallDevices();
   RemoveStockOptions();
+  RemoveStockLogoTable();
   RefreshDiskOptions();
   dispatch_drivers();
   InstallConsoleControl();

@@ -21,13 +21,19 @@ struct Device {
 };
 
 // In this order, and all before the driver starts.
+// clang-format off
 constexpr Device kDevices[] = {
-    {"chip models", InstallChipBus}, {"languages", InstallLanguages},
-    {"keyboard", InstallKeyboard},   {"pointer", InstallPointer},
-    {"monitor", InstallMonitor},     {"image source", InstallImageSource},
-    {"fast boot", InstallFastBoot},  {"factory settings", CreateSetupVariables},
+    {"chip models", InstallChipBus},
+    {"languages", InstallLanguages},
+    {"keyboard", InstallKeyboard},
+    {"pointer", InstallPointer},
+    {"monitor", InstallMonitor},
+    {"image source", InstallImageSource},
+    {"fast boot", InstallFastBoot},
+    {"factory settings", CreateSetupVariables},
     {"forms", InstallSetupForms},  // After the devices that they report on.
 };
+// clang-format on
 
 }  // namespace
 

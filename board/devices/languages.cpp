@@ -14,7 +14,6 @@ namespace {
 
 constexpr char kLanguageCodes[] = "en-US;fr-FR;de-DE;es-ES;ru-RU;zh-Hans;zh-Hant;ja-JP;ko-KR";
 constexpr char kDefaultLanguage[] = "en-US";
-constexpr EFI_GUID kExitBootServicesEventGroup = "27ABF055-B1B8-4C26-8048-748F37BAA2DF"_guid;
 
 struct Overlay {
   EFI_RUNTIME_SERVICES beneath = RuntimeServices();

@@ -26,13 +26,18 @@ void LogImage(const EFI_LOADED_IMAGE_PROTOCOL& image) {
           image.ImageSize, in.U32());
 }
 
+// Null when every image has been seen.
+const EFI_LOADED_IMAGE_PROTOCOL* NextImage() {
+  void* image = nullptr;
+  const EFI_STATUS status = BootServices().LocateProtocol(
+      &EFI_LOADED_IMAGE_PROTOCOL::kGuid, Instance<ImageWatch>().registration, &image);
+  return Failed(status) ? nullptr : static_cast<EFI_LOADED_IMAGE_PROTOCOL*>(image);
+}
+
 void EFIAPI OnImageLoaded(EFI_EVENT, void*) {
-  void* interface = nullptr;
-  while (Succeeded(BootServices().LocateProtocol(
-      &EFI_LOADED_IMAGE_PROTOCOL::kGuid, Instance<ImageWatch>().registration, &interface))) {
-    const auto& image = *static_cast<EFI_LOADED_IMAGE_PROTOCOL*>(interface);
-    LogImage(image);
-    if (image.ImageCodeType == EfiBootServicesCode) Trace("driver-entry");
+  while (const auto* image = NextImage()) {
+    LogImage(*image);
+    if (image->ImageCodeType == EfiBootServicesCode) Trace("driver-entry");
   }
 }
 
@@ -44,6 +49,7 @@ void StartImageLog(EFI_HANDLE board_image) {
   BootServices().CreateEvent(EVT_NOTIFY_SIGNAL, TPL_CALLBACK, OnImageLoaded, nullptr, &event);
   BootServices().RegisterProtocolNotify(&EFI_LOADED_IMAGE_PROTOCOL::kGuid, event,
                                         &Instance<ImageWatch>().registration);
+  while (NextImage()) continue;  // Those of the stock firmware.
 }
 
 }  // namespace board

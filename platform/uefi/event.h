@@ -9,6 +9,7 @@
 
 inline constexpr EFI_GUID kReadyToBootEventGroup = "7CE88FB3-4BD7-4679-87A8-A8D8DEE50D2B"_guid;
 inline constexpr EFI_GUID kLegacyBootEventGroup = "2A571201-4966-47F6-8B86-F31E41F32F10"_guid;
+inline constexpr EFI_GUID kExitBootServicesEventGroup = "27ABF055-B1B8-4C26-8048-748F37BAA2DF"_guid;
 
 // An event that is closed with this object. A callback may close or replace its own event.
 class Event {

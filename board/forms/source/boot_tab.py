@@ -3,7 +3,7 @@
 from tools.form_compiler import *
 from items import *
 from variables import (boot_menu, boot_option_to_delete, boot_options, deletable,
-                       driver_option_to_delete, driver_options, driver_order, boot_order,
+                       driver_option_to_delete, driver_options, driver_order, boot_order, fast_boot,
                        legacy_groups, legacy_members, legacy_order, passwords, secure_boot,
                        secure_boot_setup, secure_keys, setup, setup_mode, timeout)
 
@@ -100,9 +100,9 @@ DELETE_OPTIONS = Form(10025, "Delete Options", [
 ])
 
 BOOT = Form(10015, "Boot", [
-    Switch(setup.fast_boot, Pinned(39, "Fast Boot"), on=True,
-           help="Starts only the devices that booting needs."),
-    GrayOutIf(setup.fast_boot == 0, [
+    Switch(fast_boot.enabled, Pinned(39, "Fast Boot"),
+           help="Boots the first disk without a wait. Hold DEL at power-on for setup."),
+    GrayOutIf(fast_boot.enabled == 0, [
         OneOf(setup.boot_after_power_loss, Pinned(2319, "Next Boot After Power Loss"),
               ["Normal", "Fast Boot"], help="Selects how the first start after a power cut runs."),
     ]),

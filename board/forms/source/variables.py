@@ -86,7 +86,6 @@ setup = EfiStore("Setup", SETUP_GUID, size=476, fields=dict(
     asset_tag=(CHAR16 * 16).at(272),
     temperature_offset=U8,
     readings=U8 * 13,
-    fast_boot=U8,
     boot_after_power_loss=U8,
     num_lock=U8,
     wait_on_error=U8,
@@ -125,6 +124,8 @@ language = EfiStore("PlatformLang", GLOBAL_GUID, dict(row=U16))
 
 # Not under the global GUID, where the platform below us would rewrite it at every start.
 timeout = EfiStore("Timeout", SETUP_GUID, dict(seconds=U16))
+
+fast_boot = EfiStore("FastBoot", BOARD_GUID, dict(enabled=U8))
 
 user_defaults = EfiStore("UserDefaults", BOARD_GUID, attributes=NON_VOLATILE | BOOT_SERVICE_ACCESS)
 
@@ -250,7 +251,7 @@ FIXED_PLACES = {
 # The places from here to 46 mean nothing to the driver.
 FIRST_FREE_PLACE = 31
 OTHERS = [tuning, secure_boot_setup, network_stack, fans, fan_profiles, language_codes, access,
-          legacy_groups, health_drivers, action, board_tool, built_in_shell, usb_shell]
+          legacy_groups, health_drivers, action, board_tool, built_in_shell, usb_shell, fast_boot]
 
 PLACES = FIXED_PLACES | dict(enumerate(OTHERS, start=FIRST_FREE_PLACE))
 VARIABLE_LIST = [PLACES.get(index) or EfiStore(f"Reserved{index}", BOARD_GUID,
@@ -258,7 +259,8 @@ VARIABLE_LIST = [PLACES.get(index) or EfiStore(f"Reserved{index}", BOARD_GUID,
                  for index in range(55)]
 
 # What the board creates at its first start, and "StdDefaults" holds.
-FACTORY_STORES = [setup, passwords, tuning, secure_boot_setup, network_stack, fans, fan_profiles]
+FACTORY_STORES = [setup, passwords, tuning, secure_boot_setup, network_stack, fans, fan_profiles,
+                  fast_boot]
 
 SPECIAL_ITEMS = [
     SpecialItem(boot_options, Kind.BOOT_OPTIONS),

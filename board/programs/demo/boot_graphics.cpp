@@ -30,18 +30,16 @@ struct [[gnu::packed]] BootGraphicsTable {
 };
 static_assert(sizeof(BootGraphicsTable) == 56);
 
-// The last one, because the stock firmware may have published its own logo before.
 const BootGraphicsTable* FindTable() {
   const auto* root = static_cast<const RootPointer*>(GetConfigurationTable(kAcpi20TableGuid));
   if (!root) return nullptr;
   const ByteSpan list = BytesAt(root->table_list, root->table_list->Length);
-  const BootGraphicsTable* found = nullptr;
   for (const auto* table :
        ElementsFromBytes<const BootGraphicsTable*>(list.subspan(sizeof *root->table_list))) {
     if (std::string_view{table->header.Signature, sizeof table->header.Signature} == "BGRT")
-      found = table;
+      return table;
   }
-  return found;
+  return nullptr;
 }
 
 }  // namespace

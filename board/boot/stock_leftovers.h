@@ -1,0 +1,12 @@
+// Takes away what the stock firmware has set up for itself before the board starts.
+#pragma once
+
+namespace board {
+
+// The boot option and the hot keys of its own menu.
+void RemoveStockOptions();
+
+// The BGRT of its own logo, which an operating system would find before the driver's.
+void RemoveStockLogoTable();
+
+}  // namespace board
