@@ -6,7 +6,9 @@
 #include "board/devices/keyboard.h"
 #include "board/devices/languages.h"
 #include "board/devices/monitor.h"
+#include "board/devices/platform_data.h"
 #include "board/devices/pointer.h"
+#include "board/drives/sata_drives.h"
 #include "board/forms/setup_forms.h"
 #include "platform/base/format.h"
 #include "platform/uefi/protocols/simple_text_output.h"
@@ -22,6 +24,7 @@ struct Device {
 
 // In this order, and all before the driver starts.
 // clang-format off
+// clang-format off
 constexpr Device kDevices[] = {
     {"chip models", InstallChipBus},
     {"languages", InstallLanguages},
@@ -30,9 +33,12 @@ constexpr Device kDevices[] = {
     {"monitor", InstallMonitor},
     {"image source", InstallImageSource},
     {"fast boot", InstallFastBoot},
+    {"SATA drives", InstallSataDrives},
+    {"platform data", InstallPlatformData},
     {"factory settings", CreateSetupVariables},
     {"forms", InstallSetupForms},  // After the devices that they report on.
 };
+// clang-format on
 // clang-format on
 
 }  // namespace

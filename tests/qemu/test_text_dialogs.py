@@ -1,0 +1,84 @@
+"""The dialogs that other drivers get on the text screen, and the password prompts of POST."""
+
+import hashlib
+import hmac
+from uuid import UUID
+
+from tools import build_settings
+
+BOARD_GUID = UUID("6F1D3A52-8C47-4B0E-9A65-2D7E41C9B083")
+DEMO_DISK_BOOTED = "The demo disk has booted."
+
+
+def password_slot(password: str) -> bytes:
+    """The stored form, worked out here without the driver's code."""
+    key = build_settings.load()["password_key"].encode()
+    buffer = password.upper().encode("utf-16-le").ljust(40, b"\0")
+    return b"".join(hmac.digest(key, bytes([block]) + buffer, "sha256") for block in (1, 2))[:40]
+
+
+def set_passwords(machine, user: str, administrator: str) -> None:
+    machine.patch_variable("ORVZELSetup", dict(enumerate(password_slot(user) + password_slot(administrator))))
+    machine.set_timeout(0)
+
+
+def lock_drive(machine, port: int, password: str) -> None:
+    digest = hashlib.sha256(password.encode().ljust(32, b"\0")).digest()
+    machine.set_variable(f"DrivePasswords{port}", digest + bytes(32), BOARD_GUID, attributes=3)
+
+
+def test_each_dialog_of_the_post_services(machine):
+    machine.boot_program("post_dialogs")
+
+    machine.wait_for_text("Rebuild it now?")
+    machine.press("right", "enter")
+    machine.wait_for_serial("message box: choice 1")
+
+    machine.wait_for_text("F1: go on")
+    machine.press("f2", "f1")
+    machine.wait_for_serial("extended box: scan code 11")
+
+    machine.wait_for_text("50%")
+    machine.press("esc")
+
+    machine.wait_for_text("Unlock array")
+    machine.type("4a!2")
+    machine.press("tab")
+    machine.type("abc")
+    machine.wait_for_text("***")
+    machine.press("enter")
+    machine.wait_for_serial("text box: EFI_SUCCESS, number 42")
+
+    machine.wait_for_text("Charlie")
+    assert "Bravo" not in machine.screen()
+    machine.press("down", "f5", "esc")
+    machine.wait_for_serial(r"(?s)hidden item ran.*menu: EFI_ABORTED, item 0")
+
+    machine.wait_for_text("All arrays are ready.")
+
+
+def test_boot_password_and_locked_drives(machine):
+    set_passwords(machine, user="Open1", administrator="sesame")
+    lock_drive(machine, 2, "DISK")
+    lock_drive(machine, 3, "OTHER")
+    machine.power_on()
+
+    machine.wait_for_text("Enter Password")
+    machine.type("wrong")
+    machine.press("enter")
+    machine.wait_for_text("Invalid Password")
+    machine.press("enter")
+    machine.type("open1")
+    machine.wait_for_text("*****")
+    machine.press("enter")
+
+    machine.wait_for_text("P2:ST1000")
+    machine.wait_for_text("Enter User password:")
+    machine.type("disk")
+    machine.press("enter")
+
+    machine.wait_for_text("P3:")
+    machine.press("esc")
+    machine.wait_for_text("Invalid Password. HDD is Locked")
+    machine.press("enter")
+    machine.wait_for_text(DEMO_DISK_BOOTED)
