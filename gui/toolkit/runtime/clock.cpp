@@ -12,13 +12,19 @@ namespace {
 
 constexpr uint64_t kMsPerSecond = 1000;
 constexpr size_t kMicrosecondsPerMs = 1000;
+constexpr int kCalibrationRounds = 3;
 // A remainder of up to this many bits is multiplied as it is.
 constexpr int kRemainderBits = 34;
 
 uint64_t MeasureTicksPerMs() {
-  const uint64_t before = hardware::ReadTimeStamp();
-  BootServices().Stall(kMicrosecondsPerMs);
-  return hardware::ReadTimeStamp() - before;
+  // An interrupt can only lengthen a stall, so the shortest of a few is the truest.
+  uint64_t shortest = UINT64_MAX;
+  for (int round = 0; round < kCalibrationRounds; ++round) {
+    const uint64_t before = hardware::ReadTimeStamp();
+    BootServices().Stall(kMicrosecondsPerMs);
+    shortest = std::min(shortest, hardware::ReadTimeStamp() - before);
+  }
+  return shortest;
 }
 
 struct CounterRate {

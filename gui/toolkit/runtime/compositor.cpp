@@ -43,7 +43,7 @@ void CCompositor::RunUpdatePass() {
   update_requested_ = false;
   ViewUpdater updater{GetRootBounds(), scratch_};
   updater.Update(*root_view_);
-  has_blur_ = updater.FoundBlur();
+  if (std::exchange(has_blur_, updater.FoundBlur()) != updater.FoundBlur()) InvalidateScreen();
 }
 
 void CCompositor::RunPaintPass() {
