@@ -35,8 +35,13 @@ function(embed_file target function file)
   endif()
   set(source ${GENERATED_DIR}/embedded/${target}_${symbol}.cpp)
   configure_file(${PROJECT_SOURCE_DIR}/cmake/embedded_file.cpp.in ${source} @ONLY)
-  set_source_files_properties(${source} TARGET_DIRECTORY ${target} PROPERTIES OBJECT_DEPENDS ${file})
-  target_sources(${target} PRIVATE ${source})
+  # A compiler cache cannot see what the assembler reads, so the source also includes its digest.
+  add_custom_command(
+    OUTPUT ${source}.h
+    COMMAND sha256sum ${file} | sed -E "s/^([0-9a-f]+).*/static_assert(true, \"\\1\");/" > ${source}.h
+    DEPENDS ${file}
+    VERBATIM)
+  target_sources(${target} PRIVATE ${source} ${source}.h)
 endfunction()
 
 # add_uefi_image(<name> DRIVER|PROGRAM SOURCES <file>... [USES <target>...])
