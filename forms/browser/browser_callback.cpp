@@ -10,8 +10,8 @@
 #include "forms/model/setup_model.h"
 #include "forms/values/value_fields.h"
 #include "platform/base/text.h"
-#include "platform/uefi/pool.h"
 #include "platform/hii/hii_protocols.h"
+#include "platform/uefi/pool.h"
 
 namespace forms {
 namespace {
@@ -57,7 +57,11 @@ EFI_STATUS Retrieve(const Store& store, size_t& size, char16_t* results) {
 // The bytes that `results` does not name keep their cached values.
 EFI_STATUS Update(Store& store, const char16_t* results) {
   if (results == nullptr) return EFI_INVALID_PARAMETER;
-  const std::u16string configuration = store.header + u'&' + results;
+  // Some callers put a header of their own in front of the ranges.
+  const std::u16string_view text = results;
+  const size_t ranges = text.find(u"OFFSET=");
+  if (ranges == text.npos) return EFI_INVALID_PARAMETER;
+  const std::u16string configuration = store.header + u'&' + std::u16string{text.substr(ranges)};
   size_t size = store.value.size();
   const char16_t* progress = nullptr;
   RETURN_IF_FAILED(store.routing->ConfigToBlock(store.routing, configuration.c_str(),

@@ -33,7 +33,7 @@ TOP = Form(1, "Showcase", [
         Numeric(buffer.mask, "Mask", 0, 2**64 - 1, default=2**40, hexadecimal=True, refresh=2,
                 help=None),
     ]),
-    DisableIf(Apply(Op.CATENATE, buffer.label, "!") == "off!", [
+    DisableIf(Apply(Op.LENGTH, Apply(Op.CATENATE, "three", "four")) - 2 == buffer.mode, [
         Numeric(buffer.doubled, "Doubled", 0, 99, default=buffer.mode * 2, help=None),
     ]),
     String(buffer.label, "Label", default="abc", help=None),

@@ -13,7 +13,7 @@ DRIVE_PASSWORDS = Form(10023, "Drive Security", [
     Status(drive_security.locked, "Locked", YES_NO, help=DRIVE_STATE_HELP),
     Status(drive_security.frozen, "Frozen", YES_NO, help=DRIVE_STATE_HELP),
     Separator(),
-    GrayOutIf(drive_security.frozen == 1, [
+    GrayOutIf(drive_security.frozen > 0, [
         Password(drive_security.user, "User Password", min_length=1,
                  help="Locks the drive until this password is entered at power-on."),
         Password(drive_security.master, "Master Password", min_length=1,

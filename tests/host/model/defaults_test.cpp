@@ -1,0 +1,128 @@
+#include "forms/values/defaults.h"
+
+#include "board/forms/formset.h"
+#include "board/forms/setup_forms.h"
+#include "forms/binding/binding.h"
+#include "forms/values/user_defaults.h"
+#include "forms/values/user_defaults_blob.h"
+#include "forms/values/value_fields.h"
+#include "platform/base/byte_writer.h"
+#include "platform/variables/boot_variables.h"
+#include "platform/variables/defaults_stores.h"
+#include "tests/host/model/model_test.h"
+
+namespace forms {
+namespace {
+
+using board::formset::SetupStore;
+
+constexpr size_t kLogoMode = 80;
+
+Bytes Passwords(uint8_t slots, uint8_t logo_mode) {
+  return ByteWriter{}.Fill(kLogoMode, slots).U8(logo_mode).Take();
+}
+
+Bytes NvarStore(const VariableId& id, const Bytes& value) {
+  const Bytes body = ByteWriter{}.Guid(id.guid).TerminatedUcs2(id.name).Append(value).Take();
+  return ByteWriter{}
+      .Ascii("NVAR")
+      .U16(10 + body.size())
+      .U24(0xFFFFFF)
+      .U8(0x84)
+      .Append(body)
+      .Take();
+}
+
+class DefaultsTest : public ModelTest {
+ protected:
+  void EnterSetup() {
+    ASSERT_EQ(board::InstallSetupForms(), EFI_SUCCESS);
+    ASSERT_EQ(BindSetupPages(), EFI_SUCCESS);
+    ASSERT_EQ(PrepareDefaultCaches(), EFI_SUCCESS);
+    ASSERT_EQ(LoadValueCache(&StdDefaultValues()), EFI_SUCCESS);
+  }
+};
+
+TEST_F(DefaultsTest, ControlsOverlayStorageAndTheStoresOverlayBoth) {
+  Store(kSetupVariable, Bytes(sizeof(SetupStore), 0xAA));
+  machine_.variables().Set(kMfgDefaultsVariable, NvarStore(IdOf(kSetupVariable), {0x11}));
+  EnterSetup();
+
+  const auto standard = FromBytes<SetupStore>(StdDefaultValues()[kSetupVariable]);
+  const auto factory = FromBytes<SetupStore>(MfgDefaultValues()[kSetupVariable]);
+  EXPECT_EQ(standard.reserved_0[0], 0xAA);
+  EXPECT_EQ(standard.performance_mode, 2);
+  EXPECT_EQ(factory.reserved_0[0], 0x11);
+  EXPECT_EQ(factory.reserved_0[1], 0xAA);
+  EXPECT_EQ(factory.performance_mode, 1);
+  // The date, the time and the buttons name this variable without keeping anything in it.
+  EXPECT_EQ(StdDefaultValues()[kSetupVariable].size(), sizeof(SetupStore));
+  EXPECT_EQ(StdDefaultValues()[kLanguageVariable], Stored(kLanguageVariable));
+  EXPECT_EQ(Edits().saved_language, Stored(kLanguageVariable));
+}
+
+TEST_F(DefaultsTest, NoDefaultReplacesAPassword) {
+  Store(kPasswordVariable, Passwords(7, 0));
+  machine_.variables().Set(kStdDefaultsVariable,
+                           NvarStore(IdOf(kPasswordVariable), Passwords(9, 2)));
+  EnterSetup();
+  EXPECT_EQ(StdDefaultValues()[kPasswordVariable], Passwords(7, 2));
+  EXPECT_EQ(MfgDefaultValues()[kPasswordVariable], Passwords(7, 1));
+}
+
+TEST_F(DefaultsTest, OrdersHaveADefaultOnlyWhenThePlatformStoredOne) {
+  Store(kBootOrderVariable, {1, 0});
+  Store(kDriverOrderVariable, {1, 0});
+  machine_.variables().Set(kDefaultBootOrderVariable, Bytes{2, 0, 1, 0});
+  EnterSetup();
+  EXPECT_EQ(StdDefaultValues()[kBootOrderVariable], (Bytes{2, 0, 1, 0}));
+  EXPECT_EQ(MfgDefaultValues()[kBootOrderVariable], Bytes{});
+  EXPECT_EQ(StdDefaultValues()[kDriverOrderVariable], Bytes{});
+}
+
+TEST_F(DefaultsTest, UserDefaultsSurviveAPowerCycleWithoutPasswordsOrStatus) {
+  Store(kPasswordVariable, Passwords(7, 2));
+  Store(kDriverOptionCountVariable, {5, 0});
+  EnterSetup();
+  EXPECT_EQ(RestoreUserDefaults(), EFI_NOT_FOUND);
+  SetValueNumber(kTimeoutVariable, 0, 2, 3);
+  ASSERT_EQ(SaveUserDefaults(), EFI_SUCCESS);
+  const Bytes slots(40, 7);
+  const Bytes blob = Stored(kUserDefaultsVariable);
+  EXPECT_EQ(std::search(blob.begin(), blob.end(), slots.begin(), slots.end()), blob.end());
+
+  PowerCycle();
+  Store(kPasswordVariable, Passwords(8, 0));
+  Store(kDriverOptionCountVariable, {1, 0});
+  EnterSetup();
+  ASSERT_EQ(RestoreUserDefaults(), EFI_SUCCESS);
+  EXPECT_EQ(*GetValueNumber(kTimeoutVariable, 0, 2), 3u);
+  EXPECT_EQ(CopyCachedValue(kPasswordVariable), Passwords(8, 2));
+  EXPECT_EQ(*GetValueNumber(kDriverOptionCountVariable, 0, 2), 1u);
+  EXPECT_TRUE(Edits().reset_required);
+}
+
+TEST_F(DefaultsTest, UserDefaultsFindMovedVariablesAndRefuseADamagedBlob) {
+  const SETUP_VARIABLE& timeout = VariableList()[kTimeoutVariable];
+  const UserDefault entries[] = {{40, timeout.guid, timeout.name, {4, 0}},
+                                 {kTimeoutVariable, timeout.guid, timeout.name, {9, 9, 9}},
+                                 {kTimeoutVariable, timeout.guid, u"Gone", {8, 8}}};
+  const Bytes blob = SerializeUserDefaults(entries);
+  EXPECT_EQ(blob.size(), 4u + 3 * 102 + 7);
+
+  Store(kUserDefaultsVariable, Bytes(blob.begin(), blob.end() - 1));
+  EnterSetup();
+  EXPECT_EQ(RestoreUserDefaults(), EFI_VOLUME_CORRUPTED);
+  EXPECT_EQ(*GetValueNumber(kTimeoutVariable, 0, 2), 10u);
+
+  ASSERT_EQ(WriteVariableValue(kUserDefaultsVariable, blob), EFI_SUCCESS);
+  EXPECT_EQ(RestoreUserDefaults(), EFI_SUCCESS);
+  EXPECT_EQ(CopyCachedValue(kTimeoutVariable), (Bytes{4, 0}));
+
+  machine_.variables().write_fault().FailAlways();
+  EXPECT_EQ(SaveUserDefaults(), EFI_DEVICE_ERROR);
+  EXPECT_EQ(CopyCachedValue(kUserDefaultsVariable), blob);
+}
+
+}  // namespace
+}  // namespace forms
