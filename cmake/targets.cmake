@@ -47,7 +47,14 @@ endfunction()
 # add_uefi_image(<name> DRIVER|PROGRAM SOURCES <file>... [USES <target>...])
 # Builds <name>.efi, and <name>.elf with its symbols, at the top of the build folder. The target is
 # <name>_efi. One of the sources defines ImageMain.
+# On the host the image is only a line of text, by which the fake firmware recognises it.
 function(add_uefi_image name)
+  if(NOT FIRMWARE_BUILD)
+    file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/${name}.efi CONTENT "Stands for ${name}.efi")
+    add_custom_target(${name}_efi)
+    return()
+  endif()
+
   cmake_parse_arguments(arg "DRIVER;PROGRAM" "" "SOURCES;USES" ${ARGN})
   set(script ${PROJECT_SOURCE_DIR}/platform/runtime/image.ld)
   add_executable(${name}_elf ${arg_SOURCES})

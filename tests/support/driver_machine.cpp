@@ -1,8 +1,6 @@
 #include "tests/support/driver_machine.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 
 #include "board/forms/setup_forms.h"
 #include "board/image.h"
@@ -20,8 +18,7 @@ constexpr VariableId kTimeoutVariable{u"Timeout", kSetupGuid};
 constexpr VariableId kPasswordVariable{u"ORVZELSetup", kSetupGuid};
 
 Bytes SetupDataSection() {
-  std::ifstream file{BuildPath("generated/board/setup_data.bin"), std::ios::binary};
-  const Bytes data{std::istreambuf_iterator<char>{file}, {}};
+  const Bytes data = ReadHostFile(BuildPath("generated/board/setup_data.bin"));
   return ByteWriter{}.Guid(forms::compiled::kSectionGuid).Append(data).Take();
 }
 

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <vector>
 
@@ -41,8 +40,7 @@ void WritePng(const gfx::Bitmap& picture, const std::filesystem::path& path) {
 testing::AssertionResult MatchesReference(const gfx::Bitmap& picture, std::string_view name) {
   const std::string stem = fake::SourcePath("tests/references/" + std::string{name});
   const std::string actual = stem + ".actual.png";
-  std::ifstream file{stem + ".png", std::ios::binary};
-  const auto reference = DecodePngImage(Bytes{std::istreambuf_iterator<char>{file}, {}});
+  const auto reference = DecodePngImage(fake::ReadHostFile(stem + ".png"));
   auto result = reference ? SamePixels(picture, *reference, kReferenceTolerance)
                           : testing::AssertionFailure() << "there is no reference";
   if (result) {

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <iterator>
 
 #include "platform/gfx/canvas.h"
 #include "resources/fonts/fonts.h"
@@ -21,8 +20,7 @@ Bytes CutSupplement(const std::string& characters) {
                               "' && /usr/bin/python3 -m tools.fonts.cut_font supplement " + stem +
                               ".ttf " + stem + ".txt 2>/dev/null";
   const bool succeeded = std::system(command.c_str()) == 0;
-  std::ifstream file{stem + ".ttf", std::ios::binary};
-  const Bytes font{std::istreambuf_iterator<char>{file}, {}};
+  const Bytes font = fake::ReadHostFile(stem + ".ttf");
   std::remove((stem + ".txt").c_str());
   std::remove((stem + ".ttf").c_str());
   return succeeded ? font : Bytes{};
