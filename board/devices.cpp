@@ -10,6 +10,7 @@
 #include "board/devices/pointer.h"
 #include "board/drives/sata_drives.h"
 #include "board/forms/setup_forms.h"
+#include "board/sample_driver/sample_driver.h"
 #include "platform/base/format.h"
 #include "platform/uefi/protocols/simple_text_output.h"
 #include "platform/uefi/tables.h"
@@ -37,6 +38,7 @@ constexpr Device kDevices[] = {
     {"platform data", InstallPlatformData},
     {"factory settings", CreateSetupVariables},
     {"forms", InstallSetupForms},  // After the devices that they report on.
+    {"sample card", InstallSampleDriver},
 };
 // clang-format on
 // clang-format on
