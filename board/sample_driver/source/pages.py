@@ -7,7 +7,7 @@ STATUS_CHANGED = "A81C5E07-2D94-4B36-9F5A-C7E3160B8D42"  # As in sample_driver.c
 
 CACHE_STEP = 64
 
-cache = BufferStore("Cache", GUID, dict(mode=U8, read_ahead=U8, size=U16))
+cache = BufferStore("Cache", GUID, dict(mode=U8, read_ahead=U8, megabytes=U16))
 status = BufferStore("Status", GUID, dict(unwritten=U16))
 identity = NameValueStore("Identity", GUID, dict(Light=U8, Label=CHAR16 * 12))
 
@@ -21,9 +21,9 @@ SETTINGS = [
     GrayOutIf(cache.mode == 0,
               Checkbox(cache.read_ahead, "Read Ahead", default=True,
                        help="Fetches the next blocks before they are asked for."),
-              Numeric(cache.size, "Cache Size (MB)", CACHE_STEP, 512, step=CACHE_STEP, default=256,
+              Numeric(cache.megabytes, "Cache Size (MB)", CACHE_STEP, 512, step=CACHE_STEP, default=256,
                       checks=[NoSubmitIf(THIS % CACHE_STEP != 0,
-                                         "The cache size must be a multiple of 64 MB.")],
+                                         "The cache.megabytes must be a multiple of 64 MB.")],
                       help="How much of the card's memory holds disk data, in steps of 64 MB.")),
     OneOf(identity.Light, "Activity Light", ["Off", "On Access", "Always On"], default="On Access",
           help="Sets when the light on the card's bracket shines."),

@@ -1,0 +1,142 @@
+// Browses the forms of the stock firmware's drivers without showing them. It lists every formset,
+// and enters a static address in the IPv4 form unless one is there already.
+
+#include <string>
+#include <string_view>
+
+#include "board/qemu/serial_log.h"
+#include "engine/saving/save_changes.h"
+#include "forms/binding/binding.h"
+#include "forms/binding/form_changes.h"
+#include "forms/binding/formset_table.h"
+#include "forms/binding/hii_packages.h"
+#include "forms/binding/page_links.h"
+#include "forms/browser/form_browser.h"
+#include "forms/front_end.h"
+#include "forms/model/setup_model.h"
+#include "forms/questions/callbacks.h"
+#include "forms/questions/conditions.h"
+#include "forms/questions/control_value.h"
+#include "forms/questions/options.h"
+#include "forms/values/defaults.h"
+#include "forms/values/value_cache.h"
+#include "platform/hii/hii_protocols.h"
+#include "platform/hii/strings.h"
+#include "platform/runtime/image_main.h"
+#include "platform/uefi/protocol.h"
+#include "platform/uefi/protocols/loaded_image.h"
+#include "tests/support/fake_forms_host.h"
+
+namespace {
+
+using board::LogLine;
+using namespace forms;
+
+class SavingFrontEnd final : public FrontEnd {
+  void ConfirmSaveAndExit() override { LogLine("saved: %r", engine::SaveChanges()); }
+};
+
+// The setup data is in the file of the driver that has started us.
+EFI_STATUS BorrowSetupData() {
+  for (const EFI_HANDLE image : LocateHandles<EFI_LOADED_IMAGE_PROTOCOL>()) {
+    if (Succeeded(LoadSetupData(image))) return EFI_SUCCESS;
+  }
+  return EFI_NOT_FOUND;
+}
+
+// As the graphical setup does it.
+EFI_STATUS EnterSetup() {
+  RETURN_IF_FAILED(BindSetupPages());
+  RETURN_IF_FAILED(PrepareDefaultCaches());
+  RETURN_IF_FAILED(LoadValueCache(&StdDefaultValues()));
+  EntryValues() = CurrentValues();
+  CallbackAllControls(BrowserAction::kFormOpen);
+  CallbackAllControls(BrowserAction::kRetrieve);
+  ApplyPendingFormChanges();
+  return EFI_SUCCESS;
+}
+
+void ListFormset(const InstalledFormset& formset) {
+  size_t pages = 0;
+  size_t shown = 0;
+  size_t options = 0;
+  bool is_listed = false;
+  for (const SETUP_PAGE& page : PageList()) {
+    if (page.handle != formset.handle) continue;
+    ++pages;
+    is_listed |= page.flags.dynamic && page.parent_id == DynamicRootPage();
+    for (const SETUP_CONTROL& control : page.controls) {
+      shown += EvaluateControlCondition(control) == ConditionResult::kShown;
+      options += GetOptionList(control).options.size();
+    }
+  }
+  LogLine("formset '%s' listed %d pages %d shown %d options %d",
+          GetLocalizedString(formset.handle, GetHandleClass(formset.handle)->title), is_listed,
+          pages, shown, options);
+}
+
+void ListFormsets() {
+  size_t size = 0;
+  HiiDatabase()->ListPackageLists(HiiDatabase(), EFI_HII_PACKAGE_FORMS, nullptr, &size, nullptr);
+  LogLine("installed %d, counted %d", size / sizeof(EFI_HII_HANDLE),
+          FromBytes<uint64_t>(CopyCachedValue(kDynamicPageCountVariable)));
+  for (const InstalledFormset& formset : FormsetTable()) ListFormset(formset);
+}
+
+const SETUP_CONTROL* FindIpv4Control(std::u16string_view prompt) {
+  for (const SETUP_PAGE& page : PageList()) {
+    if (!page.flags.dynamic || !GetLocalizedString(page.handle, page.title).starts_with(u"IPv4")) {
+      continue;
+    }
+    for (const SETUP_CONTROL& control : page.controls) {
+      if (GetLocalizedString(page.handle, control.prompt) == prompt) return &control;
+    }
+  }
+  LogLine("no control '%s'", prompt);
+  return nullptr;
+}
+
+// As a person would: only what is shown can be changed.
+EFI_STATUS Choose(std::u16string_view prompt, ByteSpan value = {}) {
+  const SETUP_CONTROL* const control = FindIpv4Control(prompt);
+  if (control == nullptr) return EFI_NOT_FOUND;
+  if (EvaluateControlCondition(*control) != ConditionResult::kShown) return EFI_ACCESS_DENIED;
+  SnapshotControlValue(control);
+  if (!value.empty()) RETURN_IF_FAILED(WriteControlValue(*control, value));
+  if (!control->flags.interactive) return EFI_SUCCESS;
+  return InvokeControlCallback(*control, BrowserAction::kChanging);
+}
+
+EFI_STATUS EnsureStaticAddress() {
+  const SETUP_CONTROL* const address = FindIpv4Control(u"Local IP Address");
+  if (address == nullptr) return EFI_NOT_FOUND;
+  const std::u16string present = Ucs2FromBytes(ReadControlValue(*address).ValueOr({}));
+  LogLine("address '%s', condition %d", present, EvaluateControlCondition(*address));
+  if (present.starts_with(u"192")) return EFI_SUCCESS;
+
+  RETURN_IF_FAILED(Choose(u"Configured", BytesOf(true)));
+  RETURN_IF_FAILED(Choose(u"Local IP Address", BytesOf(u"192.168.7.20")));
+  RETURN_IF_FAILED(Choose(u"Local NetMask", BytesOf(u"255.255.255.0")));
+  RETURN_IF_FAILED(Choose(u"Local Gateway", BytesOf(u"192.168.7.1")));
+  return Choose(u"Save Changes and Exit");
+}
+
+EFI_STATUS Browse() {
+  RETURN_IF_FAILED(BorrowSetupData());
+  RemoveOtherFormBrowsers();
+  const auto browser = InstalledProtocol::Install(nullptr, &FormBrowserInterface());
+  RETURN_IF_FAILED(browser.Status());
+  RETURN_IF_FAILED(EnterSetup());
+  ListFormsets();
+  return EnsureStaticAddress();
+}
+
+}  // namespace
+
+EFI_STATUS ImageMain(EFI_HANDLE) {
+  const FakeFormsHost host;
+  SavingFrontEnd front_end;
+  ConnectFrontEnd(&front_end);
+  LogLine("browsing ended: %r", Browse());
+  for (;;) asm volatile("hlt");
+}

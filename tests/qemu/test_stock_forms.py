@@ -1,0 +1,30 @@
+"""The form browser against forms that we did not write: those of the stock firmware's drivers."""
+
+import re
+
+
+def browse(machine) -> str:
+    assert machine.wait_for_serial(r"browsing ended: (\S+)\n")[1] == "EFI_SUCCESS", machine.serial()
+    return machine.serial()
+
+
+def test_stock_formsets_are_listed_and_a_static_address_survives_a_reset(machine):
+    machine.hardware.network_card = True
+    machine.boot_program("stock_forms")
+    machine.wait_for_serial("installed ")
+    setup_before = machine.variable("Setup")
+    log = browse(machine)
+
+    formsets = re.findall(r"formset '(.*)' listed (\d) pages (\d+)", log)
+    listed = [title for title, is_listed, _ in formsets if is_listed == "1"]
+    installed, counted = map(int, re.search(r"installed (\d+), counted (\d+)", log).groups())
+    assert len(formsets) == installed  # None was turned down as malformed.
+    assert len(listed) == counted
+    for topic in ("IPv4", "IPv6", "VLAN", "iSCSI", "HTTP Boot", "RAM Disk", "Cache Card"):
+        assert any(topic in title for title in listed), listed
+    assert "address '', condition 1" in log
+    assert "saved: EFI_SUCCESS" in log
+
+    machine.power_cycle()
+    assert "address '192.168.7.20', condition 0" in browse(machine)
+    assert machine.variable("Setup") == setup_before
