@@ -17,8 +17,7 @@ constexpr EFI_GUID kUserCredentialFormset = "337F4407-5AEE-4B83-B2A7-4EADCA3088C
 constexpr EFI_GUID kStandardFormMethod = "3BD2F4EC-E524-46E4-A9D8-510117425562"_guid;
 
 bool IsOfClass(const FormsPackage& package, const EFI_GUID& guid) {
-  return package.Key().guid == guid ||
-         (package.HasClassGuid(guid) && !package.HasClassGuid(kPlatformSetupFormset));
+  return package.Key().guid == guid || package.HasClassGuid(guid);
 }
 
 // The id of each form's page; empty when the ids would run out.
@@ -109,7 +108,8 @@ EFI_STATUS ParseFormset(const FormsPackage& package, EFI_HII_HANDLE handle,
                     .page_id = page_ids[position],
                     .parent_id = is_top_page ? kRootPage : page_ids[form.parent]};
     ReadTitle(form.opcode, page);
-    if (is_top_page && !IsCompiledFormset(package.Key().guid)) PresentTopPage(package, policy, page);
+    if (is_top_page && !IsCompiledFormset(package.Key().guid))
+      PresentTopPage(package, policy, page);
     ParseFormControls(form, context, page);
     PlacePage(std::move(page), is_top_page);
   }

@@ -22,9 +22,11 @@ def test_stock_formsets_are_listed_and_a_static_address_survives_a_reset(machine
     assert len(listed) == counted
     for topic in ("IPv4", "IPv6", "VLAN", "iSCSI", "HTTP Boot", "RAM Disk", "Cache Card"):
         assert any(topic in title for title in listed), listed
-    assert "address '', condition 1" in log
+    assert "Address '', condition 1" in log
     assert "saved: EFI_SUCCESS" in log
 
     machine.power_cycle()
-    assert "address '192.168.7.20', condition 0" in browse(machine)
+    log = browse(machine)
+    assert "Address '192.168.7.20', condition 0" in log
+    assert "Card Label 'Scratch'" in log
     assert machine.variable("Setup") == setup_before

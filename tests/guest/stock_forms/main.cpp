@@ -1,5 +1,5 @@
-// Browses the forms of the stock firmware's drivers without showing them. It lists every formset,
-// and enters a static address in the IPv4 form unless one is there already.
+// Browses the forms of the stock firmware's drivers without showing them. It lists every formset.
+// The first run enters a static address in the IPv4 form; a later one makes drivers change forms.
 
 #include <string>
 #include <string_view>
@@ -83,42 +83,61 @@ void ListFormsets() {
   for (const InstalledFormset& formset : FormsetTable()) ListFormset(formset);
 }
 
-const SETUP_CONTROL* FindIpv4Control(std::u16string_view prompt) {
+// Looks through the formset whose title starts with `formset`.
+const SETUP_CONTROL* FindControl(std::u16string_view formset, std::u16string_view prompt) {
   for (const SETUP_PAGE& page : PageList()) {
-    if (!page.flags.dynamic || !GetLocalizedString(page.handle, page.title).starts_with(u"IPv4")) {
-      continue;
-    }
+    const uint16_t title = GetHandleClass(page.handle).ValueOr({}).title;
+    if (!GetLocalizedString(page.handle, title).starts_with(formset)) continue;
     for (const SETUP_CONTROL& control : page.controls) {
-      if (GetLocalizedString(page.handle, control.prompt) == prompt) return &control;
+      if (Trim(GetLocalizedString(page.handle, control.prompt)).starts_with(prompt) &&
+          IsQuestion(control.opcode.Code())) {
+        return &control;
+      }
     }
   }
   LogLine("no control '%s'", prompt);
   return nullptr;
 }
 
-// As a person would: only what is shown can be changed.
-EFI_STATUS Choose(std::u16string_view prompt, ByteSpan value = {}) {
-  const SETUP_CONTROL* const control = FindIpv4Control(prompt);
+// As a person would: only what is shown can be changed, and the main loop turns afterwards.
+EFI_STATUS Choose(std::u16string_view formset, std::u16string_view prompt, ByteSpan value = {}) {
+  const SETUP_CONTROL* const control = FindControl(formset, prompt);
   if (control == nullptr) return EFI_NOT_FOUND;
   if (EvaluateControlCondition(*control) != ConditionResult::kShown) return EFI_ACCESS_DENIED;
   SnapshotControlValue(control);
   if (!value.empty()) RETURN_IF_FAILED(WriteControlValue(*control, value));
-  if (!control->flags.interactive) return EFI_SUCCESS;
-  return InvokeControlCallback(*control, BrowserAction::kChanging);
+  if (control->flags.interactive) {
+    RETURN_IF_FAILED(InvokeControlCallback(*control, BrowserAction::kChanging));
+  }
+  ApplyPendingFormChanges();
+  return EFI_SUCCESS;
 }
 
-EFI_STATUS EnsureStaticAddress() {
-  const SETUP_CONTROL* const address = FindIpv4Control(u"Local IP Address");
-  if (address == nullptr) return EFI_NOT_FOUND;
-  const std::u16string present = Ucs2FromBytes(ReadControlValue(*address).ValueOr({}));
-  LogLine("address '%s', condition %d", present, EvaluateControlCondition(*address));
-  if (present.starts_with(u"192")) return EFI_SUCCESS;
+std::u16string ReportText(std::u16string_view formset, std::u16string_view prompt) {
+  const SETUP_CONTROL* const control = FindControl(formset, prompt);
+  if (control == nullptr) return {};
+  std::u16string text = Ucs2FromBytes(ReadControlValue(*control).ValueOr({}));
+  LogLine("%s '%s', condition %d", prompt, text, EvaluateControlCondition(*control));
+  return text;
+}
 
-  RETURN_IF_FAILED(Choose(u"Configured", BytesOf(true)));
-  RETURN_IF_FAILED(Choose(u"Local IP Address", BytesOf(u"192.168.7.20")));
-  RETURN_IF_FAILED(Choose(u"Local NetMask", BytesOf(u"255.255.255.0")));
-  RETURN_IF_FAILED(Choose(u"Local Gateway", BytesOf(u"192.168.7.1")));
-  return Choose(u"Save Changes and Exit");
+EFI_STATUS EnterAndSubmitValues() {
+  RETURN_IF_FAILED(Choose(u"TAVO", u"Card Label", BytesOf(u"Scratch")));
+  RETURN_IF_FAILED(Choose(u"IPv4", u"Configured", BytesOf(true)));
+  RETURN_IF_FAILED(Choose(u"IPv4", u"Local IP Address", BytesOf(u"192.168.7.20")));
+  RETURN_IF_FAILED(Choose(u"IPv4", u"Local NetMask", BytesOf(u"255.255.255.0")));
+  RETURN_IF_FAILED(Choose(u"IPv4", u"Local Gateway", BytesOf(u"192.168.7.1")));
+  return Choose(u"IPv4", u"Save Changes and Exit");
+}
+
+// Both drivers answer by updating their forms; a new VLAN also restarts the network drivers.
+EFI_STATUS MakeFormsChange() {
+  RETURN_IF_FAILED(Choose(u"TAVO", u"Run Self Test"));
+  RETURN_IF_FAILED(Choose(u"TAVO", u"Self Test Results"));
+  RETURN_IF_FAILED(Choose(u"VLAN", u"Enter Configuration Menu"));
+  RETURN_IF_FAILED(Choose(u"VLAN", u"VLAN ID", BytesOf(uint16_t{5})));
+  RETURN_IF_FAILED(Choose(u"VLAN", u"Add VLAN"));
+  return Choose(u"VLAN", u"VLAN ID:   5", BytesOf(true));
 }
 
 EFI_STATUS Browse() {
@@ -128,7 +147,9 @@ EFI_STATUS Browse() {
   RETURN_IF_FAILED(browser.Status());
   RETURN_IF_FAILED(EnterSetup());
   ListFormsets();
-  return EnsureStaticAddress();
+  ReportText(u"TAVO", u"Card Label");
+  const bool is_first_run = ReportText(u"IPv4", u"Local IP Address").empty();
+  return is_first_run ? EnterAndSubmitValues() : MakeFormsChange();
 }
 
 }  // namespace
