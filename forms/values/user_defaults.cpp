@@ -16,6 +16,11 @@ constexpr IndexRange kLeftOut[] = {{kUserDefaultsVariable, kDynamicPagesVariable
                                    {kBootOrderVariable, kLegacyDevOrderVariable},
                                    {kBootOptionCountVariable, kBootMenuCountVariable}};
 
+// What is never saved is status too, such as the length of a list, and an old one would be wrong.
+bool IsSetting(uint32_t index) {
+  return !IsInRanges(index, kLeftOut) && !VariableList()[index].flags.not_saved;
+}
+
 bool HasIdentity(const SETUP_VARIABLE& variable, const UserDefault& entry) {
   return variable.guid == entry.guid && variable.name == entry.name;
 }
@@ -42,7 +47,8 @@ EFI_STATUS SaveUserDefaults() {
   std::vector<UserDefault> entries;
   for (uint32_t index = 0; index < VariableList().size(); ++index) {
     Bytes value = CopyCachedValue(index);
-    if (IsInRanges(index, kLeftOut) || value.size() > kMaxUserDefaultSize) continue;
+    // The whole blob must fit one variable, so there is no room for entries that restore nothing.
+    if (!IsSetting(index) || value.empty() || value.size() > kMaxUserDefaultSize) continue;
     CopyPasswordFields(index, {}, value);
     const SETUP_VARIABLE& variable = VariableList()[index];
     entries.push_back({index, variable.guid, variable.name, std::move(value)});
@@ -58,8 +64,7 @@ EFI_STATUS RestoreUserDefaults() {
 
   for (UserDefault& entry : *entries) {
     const auto index = FindTarget(entry);
-    // What is never saved is status, such as the length of a list, and an old one would be wrong.
-    if (!index || IsInRanges(*index, kLeftOut) || VariableList()[*index].flags.not_saved) continue;
+    if (!index || !IsSetting(*index)) continue;
     CACHED_VALUE& value = CurrentValues()[*index];
     CopyPasswordFields(*index, value, entry.value);
     CopyBytes(value, entry.value);

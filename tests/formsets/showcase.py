@@ -27,7 +27,8 @@ TOP = Form(1, "Showcase", [
     Checkbox(buffer.enabled, "Enabled", default=True, mfg_default=False, help=None),
     GrayOutIf(buffer.mode.is_one_of(0, 7), [
         Numeric(buffer.offset, "Offset", -5, 5, default=-2, mfg_default=3, help=None,
-                checks=[NoSubmitIf(THIS == 4, "Not four."), InconsistentIf(THIS == 5, "Not five.")]),
+                checks=[NoSubmitIf(THIS == 4, "Not four."),
+                        InconsistentIf(THIS == 5, "Not five.")]),
     ]),
     SuppressIf((buffer.mode + 1) * 2 > 10, [
         Numeric(buffer.mask, "Mask", 0, 2**64 - 1, default=2**40, hexadecimal=True, refresh=2,

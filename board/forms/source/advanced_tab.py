@@ -1,6 +1,7 @@
 """The Advanced tab: the processor, the onboard devices, and the forms of other drivers."""
 
 from tools.form_compiler import *
+
 from items import *
 from variables import formsets, health_controllers, health_drivers, network_stack, setup
 
@@ -73,8 +74,8 @@ USB = Form(10043, "USB Configuration", [
 ALARM_HELP = "Sets when the machine switches on; day 0 means every day."
 
 POWER = Form(10044, "Power Management", [
-    OneOf(setup.power_loss_state, "Restore After Power Loss", ["Power Off", "Power On",
-                                                              "Last State"],
+    OneOf(setup.power_loss_state, "Restore After Power Loss",
+          ["Power Off", "Power On", "Last State"],
           help="Selects what the machine does when mains power returns."),
     Switch(setup.erp_ready, "Deep Standby",
            help="Cuts standby power, so that only the power button wakes the machine."),

@@ -1,6 +1,7 @@
 """The Boot tab: the power-on screen, compatibility, secure boot and the boot order."""
 
 from tools.form_compiler import *
+
 from items import *
 from variables import (boot_menu, boot_option_to_delete, boot_options, deletable,
                        driver_option_to_delete, driver_options, driver_order, boot_order, fast_boot,

@@ -1,6 +1,7 @@
 """The Exit tab."""
 
 from tools.form_compiler import *
+
 from items import *
 
 EXIT = Form(10018, "Exit", [

@@ -1,14 +1,15 @@
 """The board's formset: its tabs, and what the setup data says about it."""
 
+from tools.form_compiler import *
+
+import variables
 from advanced_tab import ADVANCED
 from boot_tab import BOOT
 from exit_tab import EXIT
-from tools.form_compiler import *
 from main_tab import MAIN
 from monitor_tab import MONITOR
 from overclocking_tab import OVERCLOCKING
 from tools_tab import TOOLS
-import variables
 from variables import setup
 
 # The setup fills this tab with the user's favourites.

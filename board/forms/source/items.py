@@ -3,6 +3,7 @@
 from enum import IntEnum
 
 from tools.form_compiler import *
+
 from variables import action
 
 AUTO = "Auto"

@@ -1,6 +1,7 @@
 """The Main tab: what the machine is, its language and clock, and its passwords."""
 
 from tools.form_compiler import *
+
 from items import *
 from variables import access, drive_security, language, language_codes, passwords, setup
 

@@ -1,6 +1,7 @@
 """The Monitor tab: live sensor readings and the fan settings."""
 
 from tools.form_compiler import *
+
 from items import *
 from variables import fans, setup
 

@@ -5,6 +5,7 @@ beside which it shows the value that the hardware runs with.
 """
 
 from tools.form_compiler import *
+
 from items import *
 from variables import setup, tuning
 

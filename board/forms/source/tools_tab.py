@@ -1,6 +1,7 @@
 """The Tools tab."""
 
 from tools.form_compiler import *
+
 from items import *
 from variables import board_tool, built_in_shell, usb_shell
 

@@ -29,7 +29,6 @@ def scratch(name, guid=BOARD_GUID):
 # Settings
 
 setup = EfiStore("Setup", SETUP_GUID, size=476, fields=dict(
-    usb_in_fast_boot=U8.at(4),
     tpm_enabled=U8.at(13),
 
     overclock_mode=U8.at(48),
