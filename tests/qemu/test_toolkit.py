@@ -3,13 +3,13 @@
 import re
 import time
 
-import numpy as np
 import pytest
 
 ON_A, ON_B, ON_C = (300, 125), (300, 185), (300, 245)
 ON_WIDGET = (650, 130)
 NOWHERE = (800, 600)
-CURSOR_SIDE = 32
+ORDINARY_CURSOR = (0xF4, 0xF8, 0xFB)
+ACTIVE_CURSOR = (0x1C, 0xEC, 0xFE)
 WHITE = (255, 255, 255)
 
 
@@ -28,21 +28,10 @@ def wait_for_events(machine, kind, expected):
     assert events() == expected
 
 
-def cursor_shape(machine, point):
-    """Which pixels at the pointer's place change when it goes there."""
-    def patch(screen):
-        x, y = point
-        return np.asarray(screen.image.crop((x, y, x + CURSOR_SIDE, y + CURSOR_SIDE)), int)
-
-    machine.move(NOWHERE)
-    without = patch(machine.screen())
+def wait_for_cursor(machine, point, color):
     machine.move(point)
-
-    def changed(screen):
-        return np.abs(patch(screen) - without).max(axis=2) > 100
-
-    machine.wait_for_screen(lambda screen: changed(screen).any(), "the cursor")
-    return changed(machine.screen())
+    inside = point[0] + 5, point[1] + 11
+    machine.wait_for_screen(lambda screen: screen.pixel(*inside) == color, f"the cursor at {point}")
 
 
 def test_keys_and_wheel_move_the_focus_and_typing_loses_nothing(demo):
@@ -65,9 +54,8 @@ def test_pointer_hovers_clicks_and_drags(demo):
     tooltip_row = [demo.screen().pixel(x, 501) for x in (99, 100, 405, 406)]
     assert [pixel == WHITE for pixel in tooltip_row] == [False, True, True, False]
 
-    ordinary = cursor_shape(demo, (500, 400))
-    active = cursor_shape(demo, (300, 108))
-    assert (ordinary != active).sum() > 30
+    wait_for_cursor(demo, ON_A, ACTIVE_CURSOR)
+    wait_for_cursor(demo, (500, 400), ORDINARY_CURSOR)
 
     demo.click(ON_C)
     demo.drag(ON_A, (380, 130))

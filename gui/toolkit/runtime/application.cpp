@@ -125,9 +125,12 @@ void CApplication::OnButtonChange(PointerButton previous, PointerButton current)
   if (current == PointerButton::kNone) SendMove();
 }
 
-void CApplication::SendRelease(PointerButton button) const {
-  if (button == PointerButton::kLeft) CPointerDispatcher::GetInstance().OnLeftUp(pointer_);
+void CApplication::SendRelease(PointerButton button) {
   if (button == PointerButton::kRight) CPointerDispatcher::GetInstance().OnRightUp();
+  if (button != PointerButton::kLeft) return;
+  CPointerDispatcher::GetInstance().OnLeftUp(pointer_);
+  // A list that is being dragged by one of its rows gets no release if that row has gone.
+  DropPointerListeners();
 }
 
 void CApplication::SendMove() {
@@ -145,6 +148,10 @@ void CApplication::ClearLeftHeld() {
 
 void CApplication::CancelPointerCapture() {
   CPointerDispatcher::GetInstance().CancelCapture();
+  DropPointerListeners();
+}
+
+void CApplication::DropPointerListeners() {
   for (const auto& listener : std::exchange(pointer_listeners_, {})) {
     if (listener) listener->OnCaptureCancelled();
   }

@@ -56,7 +56,7 @@ class CApplication {
   void ClearLeftHeld();
   // Ends a press or drag in progress without a click.
   void CancelPointerCapture();
-  // A listener hears of pointer moves until it is removed or destroyed.
+  // A listener hears of pointer moves until it is removed or destroyed, or the press ends.
   void AddPointerListener(PointerListener& listener);
   void RemovePointerListener(PointerListener& listener);
 
@@ -74,7 +74,8 @@ class CApplication {
   void RunTickers();
   void OnButtonChange(PointerButton previous, PointerButton current);
   void SendMove();
-  void SendRelease(PointerButton button) const;
+  void SendRelease(PointerButton button);
+  void DropPointerListeners();
 
   bool quit_ = false;
   bool* quit_modal_ = nullptr;  // The flag of the innermost modal loop.

@@ -184,6 +184,19 @@ TEST_F(DragTest, ResizingStopsAtItsLimits) {
   EXPECT_EQ(view_.GetBounds(), (gfx::Rect{100, 100, 180, 170}));
 }
 
+TEST_F(DragTest, DragEndsAtTheReleaseEvenIfThePressedRowHasGone) {
+  widget_.SetPressBehavior(PressBehavior::kFling);
+  CView& row = AddBox(view_, {0, 0, 50, 20});
+  row.SetPointerEnabled(true);
+  MoveTo({110, 110});
+  PressButton();
+  row.RemoveFromParent();
+  MoveTo({115, 110});
+  ReleaseButton();
+  MoveTo({200, 110});
+  EXPECT_EQ(view_.GetX(), 105);
+}
+
 TEST_F(DragTest, DragEndsWithACancelledCaptureOrTheWidgetItself) {
   widget_.SetPressBehavior(PressBehavior::kDrag);
   MoveTo({110, 110});
