@@ -58,20 +58,12 @@ EFI_STATUS EFIAPI Callback(EFI_HII_CONFIG_ACCESS_PROTOCOL* /*self*/, EFI_BROWSER
   if (value == nullptr || request == nullptr) return EFI_INVALID_PARAMETER;
   if (action != EFI_BROWSER_ACTION_CHANGED) return EFI_UNSUPPORTED;
   switch (question) {
-    case kModeQuestion:
-      return value->u8 == kCacheOff ? SwitchReadAheadOff() : EFI_SUCCESS;
-    case kFlushQuestion:
-      return FlushCache();
-    case kApplyQuestion:
-      *request = EFI_BROWSER_ACTION_REQUEST_FORM_APPLY;
-      return EFI_SUCCESS;
-    case kUndoQuestion:
-      *request = EFI_BROWSER_ACTION_REQUEST_FORM_DISCARD;
-      return EFI_SUCCESS;
-    case kSelfTestQuestion:
-      return AddTestResults();
-    default:
-      return EFI_UNSUPPORTED;
+    case kModeQuestion: return value->u8 == kCacheOff ? SwitchReadAheadOff() : EFI_SUCCESS;
+    case kFlushQuestion: return FlushCache();
+    case kApplyQuestion: *request = EFI_BROWSER_ACTION_REQUEST_FORM_APPLY; return EFI_SUCCESS;
+    case kUndoQuestion: *request = EFI_BROWSER_ACTION_REQUEST_FORM_DISCARD; return EFI_SUCCESS;
+    case kSelfTestQuestion: return AddTestResults();
+    default: return EFI_UNSUPPORTED;
   }
 }
 

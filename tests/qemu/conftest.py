@@ -4,12 +4,13 @@ import re
 
 import pytest
 
-from tests.qemu.harness.machine import Machine
+from tests.qemu.harness.machine import Machine, guest_typefaces
 
 
 @pytest.fixture
 def machine(tmp_path):
     """The virtual board with a fresh state folder, still switched off."""
+    guest_typefaces()  # Slow the first time, during which a test could miss a passing screen.
     with Machine(tmp_path) as fresh:
         yield fresh
 

@@ -86,7 +86,7 @@ def main() -> None:
     parser.add_argument("--alone", metavar="PROGRAM", help="start it without board and driver")
     options = parser.parse_args()
 
-    with tempfile.TemporaryDirectory() as scratch, Machine(options.state or Path(scratch)) as machine:
+    with tempfile.TemporaryDirectory() as temp, Machine(options.state or Path(temp)) as machine:
         try:
             start(machine, options)
             for step in options.steps:

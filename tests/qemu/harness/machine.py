@@ -98,7 +98,7 @@ class Machine:
         return self.guest.wait_for(condition, what, seconds)
 
     def screen(self) -> Screen:
-        return Screen(self.guest.picture(), _typefaces)
+        return Screen(self.guest.picture(), guest_typefaces)
 
     def wait_for_screen(self, condition: Callable[[Screen], T], what: str = "a screen",
                         seconds: float = DEADLINE) -> T:
@@ -278,5 +278,5 @@ def _console_font_picture() -> Image.Image:
 
 
 @cache
-def _typefaces() -> list:
+def guest_typefaces() -> list:
     return [ConsoleTypeface(Screen(_console_font_picture(), list).brightness), *setup_typefaces()]

@@ -87,7 +87,8 @@ class Screen:
     def brightness(self) -> np.ndarray:
         return np.asarray(self.image.convert("L"), np.int16)
 
-    def find_all(self, text: str, within: Box | None = None, whole_words: bool = False) -> list[Box]:
+    def find_all(self, text: str, within: Box | None = None,
+                 whole_words: bool = False) -> list[Box]:
         """Where one line of text stands, from top to bottom. It may be part of a longer line."""
         boxes: list[Box] = []
         for typeface in self._typefaces():
