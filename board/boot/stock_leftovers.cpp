@@ -3,6 +3,7 @@
 #include "board/boot/stored_options.h"
 #include "platform/uefi/protocol.h"
 #include "platform/uefi/protocols/acpi_sdt.h"
+#include "platform/variables/global_variables.h"
 
 namespace board {
 namespace {
@@ -15,12 +16,26 @@ bool IsStockMenu(const LoadOption& option) {
          option.path.Contains(NodeKind::kFirmwareFile);
 }
 
+// At each start the stock firmware stores its keys again unless it finds them somewhere, and it
+// takes a key with this platform's longer header for a free place. So its own are kept, out of the
+// way. They do nothing while their option is missing.
+void ParkHotKeys(const std::vector<Bytes>& keys) {
+  uint16_t place = UINT16_MAX;
+  for (const Bytes& key : keys) {
+    while (VariableExists({OptionVariableName(u"Key", place), kGlobalVariableGuid})) --place;
+    WriteVariable({OptionVariableName(u"Key", place), kGlobalVariableGuid}, kStoredRuntime, key);
+  }
+}
+
 }  // namespace
 
 void RemoveStockOptions() {
   for (const uint16_t number : BootOptionNumbers()) {
     const auto option = ReadBootOption(number);
-    if (option && IsStockMenu(*option)) DeleteBootOption(number);
+    if (!option || !IsStockMenu(*option)) continue;
+    const std::vector<Bytes> keys = TakeHotKeysOf(number);
+    DeleteBootOption(number);
+    ParkHotKeys(keys);
   }
 }
 

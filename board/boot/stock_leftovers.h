@@ -3,7 +3,7 @@
 
 namespace board {
 
-// The boot option and the hot keys of its own menu.
+// The boot option of its own menu, without which its hot keys do nothing.
 void RemoveStockOptions();
 
 // The BGRT of its own logo, which an operating system would find before the driver's.

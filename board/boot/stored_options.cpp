@@ -13,16 +13,20 @@ struct [[gnu::packed]] KeyOptionHeader {
   uint16_t boot_option;
 };
 
-void DeleteHotKeysOf(uint16_t number) {
+}  // namespace
+
+std::vector<Bytes> TakeHotKeysOf(uint16_t number) {
+  std::vector<Bytes> keys;
   for (const std::u16string& name : ListVariableNames(kGlobalVariableGuid)) {
     if (!ParseOptionVariableName(u"Key", name)) continue;
     const VariableId id{name, kGlobalVariableGuid};
     const auto key = ReadVariableAlloc(id);
-    if (key && FromBytes<KeyOptionHeader>(*key).boot_option == number) DeleteVariable(id);
+    if (!key || FromBytes<KeyOptionHeader>(*key).boot_option != number) continue;
+    keys.push_back(*key);
+    DeleteVariable(id);
   }
+  return keys;
 }
-
-}  // namespace
 
 OptionOrder ReadBootOrder() {
   return ElementsFromBytes<uint16_t>(ReadVariableAlloc(kBootOrderVariable).ValueOr({}));
@@ -44,7 +48,7 @@ EFI_STATUS WriteBootOption(uint16_t number, const LoadOption& option) {
 }
 
 void DeleteBootOption(uint16_t number) {
-  DeleteHotKeysOf(number);
+  TakeHotKeysOf(number);
   DeleteVariable({OptionVariableName(kBootPrefix, number), kGlobalVariableGuid});
   if (OptionOrder order = ReadBootOrder(); std::erase(order, number) != 0) WriteBootOrder(order);
 }

@@ -11,6 +11,9 @@ void WriteBootOrder(const OptionOrder& order);
 std::optional<LoadOption> ReadBootOption(uint16_t number);
 EFI_STATUS WriteBootOption(uint16_t number, const LoadOption& option);
 
+// Deletes the `Key####` variables that are bound to an option, and returns their values.
+std::vector<Bytes> TakeHotKeysOf(uint16_t number);
+
 // Also takes the option out of `BootOrder`, and deletes its hot keys.
 void DeleteBootOption(uint16_t number);
 

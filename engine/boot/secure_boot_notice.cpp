@@ -3,7 +3,7 @@
 #include "engine/post/boot_logo_table.h"
 #include "engine/post/post_screen_services.h"
 #include "engine/run_state.h"
-#include "platform/hii/strings.h"
+#include "platform/hii/text_metrics.h"
 #include "resources/strings/boot.h"
 #include "resources/strings/common.h"
 #include "textui/screen/text_mode.h"
@@ -19,8 +19,8 @@ void ShowViolation() {
   textui::ClearScreenAndConsole();
   const uint16_t button = str::Ok;
   uint8_t choice = 0;
-  PostScreenServices().ShowMessageBoxEx(GetLocalizedString(str::SecureBootViolation).c_str(),
-                                        GetLocalizedString(str::SecureBootViolationText).c_str(),
+  PostScreenServices().ShowMessageBoxEx(GetConsoleString(str::SecureBootViolation).c_str(),
+                                        GetConsoleString(str::SecureBootViolationText).c_str(),
                                         /*legend=*/nullptr, kAlarmColors, kBoxOptions, &button, 1,
                                         /*keys=*/nullptr, 0, &choice, /*key=*/nullptr);
 }

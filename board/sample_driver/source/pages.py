@@ -23,7 +23,7 @@ SETTINGS = [
                        help="Fetches the next blocks before they are asked for."),
               Numeric(cache.megabytes, "Cache Size (MB)", CACHE_STEP, 512, step=CACHE_STEP, default=256,
                       checks=[NoSubmitIf(THIS % CACHE_STEP != 0,
-                                         "The cache.megabytes must be a multiple of 64 MB.")],
+                                         "The cache size must be a multiple of 64 MB.")],
                       help="How much of the card's memory holds disk data, in steps of 64 MB.")),
     OneOf(identity.Light, "Activity Light", ["Off", "On Access", "Always On"], default="On Access",
           help="Sets when the light on the card's bracket shines."),

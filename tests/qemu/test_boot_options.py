@@ -1,0 +1,66 @@
+"""Which boot option starts: by BootOrder, by BootNext and by a hot key."""
+
+import struct
+import zlib
+
+import pytest
+
+from tests.qemu.harness.variables import (LOAD_OPTION_ACTIVE, LOAD_OPTION_HIDDEN, boot_order,
+                                          file_node, load_option, words)
+from tools.machine.disks import DEFAULT_LOADER
+
+CONTROL_AND_ONE_KEY = 0x40000200
+SCAN_F1 = 0x0B
+PARTITION_NODE_HEADER, PARTITION_NODE_SIZE = b"\x04\x01\x2a\x00", 42
+
+
+def started(machine) -> str:
+    """The option that the demo program finds in BootCurrent."""
+    return machine.wait_for_serial(r"Started from (Boot\w{4}):")[1]
+
+
+@pytest.fixture
+def demo_partition(machine) -> bytes:
+    """The node that names the demo disk's partition, for which the board has made Boot0001."""
+    machine.set_timeout(0)
+    machine.power_on()
+    assert started(machine) == "Boot0001"
+    machine.power_off()
+    option = machine.variable("Boot0001")
+    return option[option.index(PARTITION_NODE_HEADER):][:PARTITION_NODE_SIZE]
+
+
+def test_the_order_is_mended_and_walked_after_boot_next(machine, demo_partition):
+    loader = demo_partition + file_node(DEFAULT_LOADER)
+    machine.set_variable("Boot0002", load_option("Inactive", demo_partition, attributes=0))
+    machine.set_variable("Boot0003", load_option("Gone", demo_partition + file_node("gone.efi")))
+    machine.set_variable("Boot0004",
+                         load_option("Hidden", loader, LOAD_OPTION_ACTIVE | LOAD_OPTION_HIDDEN))
+    machine.set_variable("BootOrder", words(3, 9))
+    machine.set_variable("BootNext", words(2))
+
+    machine.power_on()
+    assert started(machine) == "Boot0002"
+    assert boot_order(machine) == [3, 1, 2, 4]
+    assert machine.variable("BootNext") is None
+
+    machine.power_cycle()
+    assert started(machine) == "Boot0001"
+
+
+def test_a_hot_key_boots_its_option_until_that_is_changed(machine, demo_partition):
+    option = load_option("Rescue", demo_partition)
+    machine.set_variable("Boot0005", option)
+    machine.set_variable("Key0000", struct.pack("<IIH2xHH2x", CONTROL_AND_ONE_KEY,
+                                                zlib.crc32(option), 5, SCAN_F1, 0))
+    machine.set_timeout(4)
+
+    machine.power_on()
+    machine.press("ctrl+f1")
+    assert started(machine) == "Boot0005"
+
+    machine.power_off()
+    machine.set_variable("Boot0005", load_option("Changed", demo_partition))
+    machine.power_on()
+    machine.press("ctrl+f1")
+    assert started(machine) == "Boot0001"
