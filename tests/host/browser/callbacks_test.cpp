@@ -1,3 +1,4 @@
+#include "engine/saving/restore_values.h"
 #include "forms/browser/form_browser.h"
 #include "forms/browser/page_tree.h"
 #include "platform/hii/strings.h"
@@ -61,6 +62,22 @@ TEST_F(CallbacksTest, TheDriversAnswerDecidesWhatStays) {
     EXPECT_EQ(ValueOf(Control(1)), Bytes{test.cached}) << StatusToText(test.answer);
     EXPECT_EQ(calls, test.calls) << StatusToText(test.answer);
   }
+}
+
+TEST_F(CallbacksTest, ADriverThatKnowsItsOwnDefaultOverridesTheForms) {
+  const auto five = Default(0, ValueType::kUint8, {5});
+  driver_.stored = {1, 1, 1};
+  EnterSetupWith({Form(1, {Numeric({1, 1, 0, kInteractive}, {five}),
+                           Numeric({2, 1, 1, kInteractive}, {five}), Numeric({3, 1, 2}, {five})})});
+  driver_.on_callback = [](const Call& call) {
+    if (call.action != EFI_BROWSER_ACTION_DEFAULT_STANDARD || call.question != 1) {
+      return EFI_UNSUPPORTED;
+    }
+    call.value.u8 = 8;
+    return EFI_SUCCESS;
+  };
+  engine::LoadDefaultValues(StdDefaultValues());
+  EXPECT_THAT(CopyCachedValue(Control(1).variable_index), ElementsAre(8, 5, 5));
 }
 
 TEST_F(CallbacksTest, RequestsStoreAndReloadThePageTreeOnly) {
@@ -136,8 +153,8 @@ TEST_F(CallbacksTest, APasswordIsEncodedOnceAndLeavesNoTrace) {
 TEST_F(CallbacksTest, BrowserCallbackServesTheStoreOfTheQuestion) {
   driver_.stored = {1, 2, 3};
   // Store id 1 is also that of "Setup".
-  Install(other_driver_, Formset(kOtherGuid, {Form(1, {QuestionCode(Op::kAction,
-                                                                    {1, 1, 0, kInteractive}, {})})}));
+  Install(other_driver_,
+          Formset(kOtherGuid, {Form(1, {QuestionCode(Op::kAction, {1, 1, 0, kInteractive}, {})})}));
   EnterSetupWith({Form(1, {Numeric({1, 1, 0, kInteractive})})});
   size_t size = 0;
   EXPECT_EQ(BrowserCallback(size, nullptr, true), EFI_UNSUPPORTED);
