@@ -29,8 +29,7 @@ EFI_STATUS FillFormsetTable() {
 // The entries of parsed variables go with them, since the next binding may give the same indices to
 // others. New entries stay empty until they are used: asking every driver for its values is slow.
 void FitCachesToVariables() {
-  for (ValueCache* const cache :
-       {&CurrentValues(), &StdDefaultValues(), &MfgDefaultValues(), &EntryValues()}) {
+  for (ValueCache* const cache : AllValueCaches()) {
     if (!cache->empty()) cache->resize(VariableList().size());
   }
   FreeValueSnapshot();

@@ -68,8 +68,7 @@ void ReleaseVariables(EFI_HII_HANDLE handle) {
     if (variable.handle != nullptr || index < CompiledSetupData().variables.size()) continue;
 
     variable = {.flags = {.not_saved = true, .cache_only = true}};
-    for (ValueCache* const cache :
-         {&CurrentValues(), &StdDefaultValues(), &MfgDefaultValues(), &EntryValues()}) {
+    for (ValueCache* const cache : AllValueCaches()) {
       if (index < cache->size()) (*cache)[index] = {};
     }
   }
@@ -106,7 +105,8 @@ EFI_STATUS AddDynamicFormset(EFI_HII_HANDLE handle) {
   MarkPagesRemoved(handle);
 
   InstalledFormset* formset = FindFormset(handle);
-  if (formset == nullptr) formset = &FormsetTable().emplace_back(InstalledFormset{handle, *package});
+  if (formset == nullptr)
+    formset = &FormsetTable().emplace_back(InstalledFormset{handle, *package});
   formset->package = std::move(*package);
   const EFI_STATUS status = ParseInstalledFormset(*formset);
   if (IsCompiledFormset(formset->package.Key().guid)) ArrangeSetupPages();

@@ -2,6 +2,7 @@
 // to CurrentValues() and reach storage only when they are saved.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -22,6 +23,10 @@ ValueCache& MfgDefaultValues();
 
 // CurrentValues() as it was when the graphical setup started, for the review of changes.
 ValueCache& EntryValues();
+
+inline std::array<ValueCache*, 4> AllValueCaches() {
+  return {&CurrentValues(), &StdDefaultValues(), &MfgDefaultValues(), &EntryValues()};
+}
 
 struct EditState {
   bool values_changed = false;
