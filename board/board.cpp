@@ -2,6 +2,7 @@
 
 #include "board/boot/boot_manager.h"
 #include "board/boot/disk_options.h"
+#include "board/boot/post_messages.h"
 #include "board/boot/stock_leftovers.h"
 #include "board/devices.h"
 #include "board/devices/console_control.h"
@@ -19,6 +20,7 @@ void PowerOn(EFI_HANDLE image, const DriverDispatcher& dispatch_drivers) {
   RemoveStockLogoTable();
   RefreshDiskOptions();
   dispatch_drivers();
+  ShowPostMessages();
   InstallConsoleControl();
 }
 

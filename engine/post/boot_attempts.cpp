@@ -9,7 +9,7 @@
 #include "engine/legacy/legacy_groups.h"
 #include "engine/post/boot_flow.h"
 #include "engine/post/console_tracking.h"
-#include "platform/hii/strings.h"
+#include "platform/hii/text_metrics.h"
 #include "platform/protocols/post_signals.h"
 #include "platform/uefi/event.h"
 #include "platform/uefi/protocol.h"
@@ -55,7 +55,7 @@ void ReportNoOptionAndWait() {
   EFI_SYSTEM_TABLE& system = SystemTable();
   if (system.ConOut != nullptr) {
     SwitchConsoleToText();
-    system.ConOut->OutputString(system.ConOut, GetLocalizedString(str::NoBootOption).c_str());
+    system.ConOut->OutputString(system.ConOut, GetConsoleString(str::NoBootOption).c_str());
   }
   size_t index = 0;
   if (system.ConIn != nullptr) BootServices().WaitForEvent(1, &system.ConIn->WaitForKey, &index);

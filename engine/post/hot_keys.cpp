@@ -8,7 +8,7 @@
 #include "engine/post/post_screen_services.h"
 #include "engine/run_state.h"
 #include "platform/base/instance.h"
-#include "platform/hii/strings.h"
+#include "platform/hii/text_metrics.h"
 #include "platform/input/keyboard.h"
 #include "platform/uefi/event.h"
 #include "resources/strings/post.h"
@@ -48,7 +48,7 @@ std::optional<uint16_t> FindKeyOption(const KEY_RECORD& key) {
 
 void RequestBootMenu() {
   if (!std::exchange(State().boot_menu_notice_shown, true)) {
-    PostScreenServices().ShowPostText(GetLocalizedString(str::EnteringBootMenu).c_str());
+    PostScreenServices().ShowPostText(GetConsoleString(str::EnteringBootMenu).c_str());
   }
   SetBootFlowValue(BOOT_FLOW_BOOT_MENU);
 }

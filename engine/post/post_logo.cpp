@@ -9,7 +9,6 @@
 #include "platform/base/byte_reader.h"
 #include "platform/base/instance.h"
 #include "platform/hii/hii_protocols.h"
-#include "platform/hii/strings.h"
 #include "platform/hii/text_metrics.h"
 #include "platform/image/bmp.h"
 #include "platform/protocols/boot_image_source.h"
@@ -140,7 +139,7 @@ void DrawPostLogo() {
 
   if (native_logo_mode) PublishBgrtTable(pass.LogoBoundingBox());
   if (!IsLargeScreen() && SetupPromptSetting() == 1) {
-    DrawTextImage(GetLocalizedString(str::SetupPrompt), kPromptPlacement, kPromptGrey, kBlack);
+    DrawTextImage(GetConsoleString(str::SetupPrompt), kPromptPlacement, kPromptGrey, kBlack);
   }
 }
 

@@ -6,9 +6,12 @@
 #include "engine/post/native_mode.h"
 #include "engine/run_state.h"
 #include "platform/base/byte_reader.h"
+#include "platform/image/bmp.h"
 #include "platform/protocols/boot_logo_invalidate.h"
+#include "platform/protocols/oem_badging.h"
 #include "platform/protocols/post_images.h"
 #include "platform/protocols/post_ui_provider.h"
+#include "platform/uefi/pool.h"
 #include "platform/uefi/protocols/edid_active.h"
 #include "tests/support/driver_machine.h"
 #include "tests/support/printers.h"
@@ -142,6 +145,36 @@ TEST_F(PostScreenTest, ALogoThatCannotBeDrawnLeavesNoTable) {
   machine_.PowerCycle();
   EXPECT_EQ(machine_.LoadDriver(), EFI_SUCCESS);
   EXPECT_EQ(machine_.display().blt_count(), 1U);  // Only the clearing after the mode change.
+  EXPECT_EQ(machine_.acpi_tables().count(), 0U);
+}
+
+TEST_F(PostScreenTest, ABadgeWidensThePublishedLogoAndABadOneWithholdsIt) {
+  static Bytes badge;
+  const gfx::Bitmap picture = gfx::Bitmap::Create(10, 10).value();
+  badge.resize(EncodedBmpSize(picture, BmpDepth::k24Bit));
+  EncodeBmp(picture, BmpDepth::k24Bit, badge);
+  OEM_BADGING_PROTOCOL badging{[](OEM_BADGING_PROTOCOL*, uint32_t* instance, uint32_t*,
+                                  uint8_t** image, uint64_t* size, ImagePlacement* placement,
+                                  uint64_t* x, uint64_t* y) EFIAPI {
+    if ((*instance)++ != 0) return EFI_NOT_FOUND;
+    *image = static_cast<uint8_t*>(CopyToPool(badge));
+    *size = badge.size();
+    *placement = ImagePlacement::kLeftTop;
+    *x = *y = 5;
+    return EFI_SUCCESS;
+  }};
+  machine_.SetLogoMode(LogoMode::kScaledLogo);
+  machine_.handles().Install(&badging);
+  machine_.LoadDriver();
+  const Bytes table = machine_.acpi_tables().Find("BGRT").value();
+  EXPECT_EQ(ElementsFromBytes<uint32_t>(ByteSpan{table}.last(8)), (std::vector<uint32_t>{5, 5}));
+
+  badge.resize(20);
+  machine_.PowerCycle();
+  machine_.handles().Install(&badging);
+  machine_.LoadDriver();
+  EXPECT_FALSE(Extent(kLogoColor).IsEmpty());
+  EXPECT_TRUE(Extent(kPromptColor).IsEmpty());
   EXPECT_EQ(machine_.acpi_tables().count(), 0U);
 }
 
