@@ -5,7 +5,8 @@
 namespace resources {
 
 Result<InstalledProtocol> PublishStringPackage(EFI_HANDLE image) {
-  return InstalledProtocol::Install(image, EFI_HII_PACKAGE_LIST_HEADER::kGuid, StringPackageList().data());
+  return InstalledProtocol::Install(image, EFI_HII_PACKAGE_LIST_HEADER::kGuid,
+                                    StringPackageList().data());
 }
 
 }  // namespace resources

@@ -16,7 +16,8 @@ struct CurrentDrive {
 };
 
 DrivePasswordType PasswordTypeOf(const forms::SETUP_CONTROL& question) {
-  const bool is_user = forms::GetQuestionOffset(question) == offsetof(DriveSecurityVariable, user_password);
+  const bool is_user =
+      forms::GetQuestionOffset(question) == offsetof(DriveSecurityVariable, user_password);
   return is_user ? DrivePasswordType::kUser : DrivePasswordType::kMaster;
 }
 
@@ -37,7 +38,8 @@ void RefreshDriveSecurityState(DriveSecurityVariable& record, size_t drive_index
   if (Failed(drive->security->GetFeatureWord(drive->security, &features))) return;
   record.user_password_installed = (features & kDriveUserPasswordInstalled) != 0;
   record.master_password_installed = (features & kDriveMasterPasswordInstalled) != 0;
-  record.master_password_offered = record.locked || drive->master_used || !record.user_password_installed;
+  record.master_password_offered =
+      record.locked || drive->master_used || !record.user_password_installed;
 }
 
 void RefreshDriveSecurityConfig() {
@@ -58,13 +60,15 @@ EFI_STRING_ID UpdateDriveSecurityVariable(size_t drive_index) {
   return drive->prompt_string;
 }
 
-EFI_STATUS VerifyDrivePassword(const forms::SETUP_CONTROL& question, std::optional<std::u16string_view> password) {
+EFI_STATUS VerifyDrivePassword(const forms::SETUP_CONTROL& question,
+                               std::optional<std::u16string_view> password) {
   const Bytes cached = forms::CopyCachedValue(forms::kDriveSecurityVariable);
   if (cached.empty()) return EFI_NOT_FOUND;
   const auto record = FromBytes<DriveSecurityVariable>(cached);
   const DrivePasswordType type = PasswordTypeOf(question);
   if (!record.enabled) return EFI_UNSUPPORTED;
-  if (type == DrivePasswordType::kMaster && !record.master_password_installed) return EFI_UNSUPPORTED;
+  if (type == DrivePasswordType::kMaster && !record.master_password_installed)
+    return EFI_UNSUPPORTED;
   if (!password) return EFI_SUCCESS;
 
   DRIVE_SECURITY_ENTRY* drive = GetDriveEntry(Instance<CurrentDrive>().index);

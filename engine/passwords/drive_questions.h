@@ -21,7 +21,8 @@ void RefreshDriveSecurityConfig();
 EFI_STRING_ID UpdateDriveSecurityVariable(size_t drive_index);
 
 // Succeeds when the question's password is installed and, if one is given, is that one.
-EFI_STATUS VerifyDrivePassword(const forms::SETUP_CONTROL& question, std::optional<std::u16string_view> password);
+EFI_STATUS VerifyDrivePassword(const forms::SETUP_CONTROL& question,
+                               std::optional<std::u16string_view> password);
 
 // An empty password clears it. EFI_UNSUPPORTED means only that the question is no drive password.
 EFI_STATUS SetDrivePassword(const forms::SETUP_CONTROL& question, std::u16string_view password);

@@ -25,13 +25,15 @@ struct DriveSecurity {
 
 enum class PromptOutcome { kUnlocked, kStaysLocked, kNeedsPowerCycle };
 
-PromptOutcome AskUntilUnlocked(DRIVE_SECURITY_ENTRY& drive, textui::CellPosition field, size_t width) {
+PromptOutcome AskUntilUnlocked(DRIVE_SECURITY_ENTRY& drive, textui::CellPosition field,
+                               size_t width) {
   for (int tries = kTries; tries > 0; --tries) {
     if (ReadSecurityStatus(drive) & kDriveTriesExpired) return PromptOutcome::kNeedsPowerCycle;
     ShowPasswordMessage(width, str::EnterDriveUserPassword, {field.column, field.row - 1}, false);
     TypedPassword<kMaxDrivePasswordLength> typed;
     if (Failed(ReadPasswordKeys(typed.Buffer(), field))) break;
-    if (Succeeded(UnlockDrive(typed.Text(), drive, DrivePasswordType::kUser))) return PromptOutcome::kUnlocked;
+    if (Succeeded(UnlockDrive(typed.Text(), drive, DrivePasswordType::kUser)))
+      return PromptOutcome::kUnlocked;
     if (tries > 1) ShowPasswordMessage(kMaxDrivePasswordLength, str::InvalidPassword, field, true);
   }
   return PromptOutcome::kStaysLocked;
@@ -48,8 +50,8 @@ void BlankConsole() {
 
 void PromptDrivePassword(EFI_STRING_ID title, DRIVE_SECURITY_ENTRY& drive) {
   PrepareKeyboardForPrompt();
-  const size_t width =
-      PromptWidth(str::DriveStaysLocked, PromptWidth(str::EnterDriveUserPassword, kMaxDrivePasswordLength));
+  const size_t width = PromptWidth(
+      str::DriveStaysLocked, PromptWidth(str::EnterDriveUserPassword, kMaxDrivePasswordLength));
   SignalProtocolGuid(kDrivePromptStartsGuid);
   textui::SavedScreen beneath = textui::SaveScreen();
 
@@ -57,7 +59,8 @@ void PromptDrivePassword(EFI_STRING_ID title, DRIVE_SECURITY_ENTRY& drive) {
   const PromptOutcome outcome = AskUntilUnlocked(drive, field, width);
   if (outcome == PromptOutcome::kNeedsPowerCycle) {
     const size_t notice_width = PromptWidth(str::DriveNeedsPowerCycle, width);
-    ShowPasswordMessage(notice_width, str::DriveNeedsPowerCycle, DrawPasswordBox(title, notice_width), true);
+    ShowPasswordMessage(notice_width, str::DriveNeedsPowerCycle,
+                        DrawPasswordBox(title, notice_width), true);
   } else if (outcome == PromptOutcome::kStaysLocked) {
     ShowPasswordMessage(kMaxDrivePasswordLength, str::DriveStaysLocked, field, true);
     ReportMajorError(kInvalidDrivePasswordErrorCode);
@@ -71,7 +74,8 @@ void PromptDrivePassword(EFI_STRING_ID title, DRIVE_SECURITY_ENTRY& drive) {
 bool AwaitsPrompt(const DRIVE_SECURITY_ENTRY& drive) { return drive.locked && !drive.prompted; }
 
 void PromptLockedDrives(std::span<DRIVE_SECURITY_ENTRY> drives) {
-  if (Instance<DriveSecurity>().frozen || std::none_of(drives.begin(), drives.end(), AwaitsPrompt)) return;
+  if (Instance<DriveSecurity>().frozen || std::none_of(drives.begin(), drives.end(), AwaitsPrompt))
+    return;
   const auto post_screen = CaptureScreen();
   for (DRIVE_SECURITY_ENTRY& drive : drives) {
     if (!AwaitsPrompt(drive)) continue;
@@ -103,7 +107,8 @@ void OnDriveSecurityArrival() {
     BootServices().ConnectController(drive.handle, nullptr, nullptr, true);
   }
   for (EFI_HANDLE controller : controllers) {
-    if (!HandleHasProtocol(controller, kDrivesUnlockedGuid)) InstallMarker(controller, kDrivesUnlockedGuid);
+    if (!HandleHasProtocol(controller, kDrivesUnlockedGuid))
+      InstallMarker(controller, kDrivesUnlockedGuid);
   }
   AnnounceRoundDone();
 }
@@ -112,7 +117,8 @@ void OnDriveSecurityArrival() {
 
 bool RegisterDriveSecurityNotify() {
   Event& arrival = Instance<DriveSecurity>().arrival;
-  arrival = Event::OnProtocolInstalled(kDrivesArrivedGuid, TPL_CALLBACK, OnDriveSecurityArrival).ValueOr({});
+  arrival = Event::OnProtocolInstalled(kDrivesArrivedGuid, TPL_CALLBACK, OnDriveSecurityArrival)
+                .ValueOr({});
   if (arrival) arrival.Signal();
   return false;
 }

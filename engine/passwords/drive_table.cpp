@@ -45,7 +45,8 @@ class DriveTable {
 struct AsciiPassword {
   explicit AsciiPassword(std::u16string_view text) {
     text = text.substr(0, kMaxDrivePasswordLength);
-    std::transform(text.begin(), text.end(), bytes, [](char16_t c) { return static_cast<char>(ToUpper(c)); });
+    std::transform(text.begin(), text.end(), bytes,
+                   [](char16_t c) { return static_cast<char>(ToUpper(c)); });
   }
   ~AsciiPassword() { Wipe(MutableBytesOf(bytes)); }
 
@@ -58,7 +59,9 @@ std::u16string GetDriveModelName(const DRIVE_SECURITY_PROTOCOL& security) {
   return model;
 }
 
-std::optional<std::u16string> DisplayName(EFI_HANDLE handle, const DRIVE_SECURITY_PROTOCOL& security, size_t position) {
+std::optional<std::u16string> DisplayName(EFI_HANDLE handle,
+                                          const DRIVE_SECURITY_PROTOCOL& security,
+                                          size_t position) {
   const std::u16string model = GetDriveModelName(security);
   if (security.device_type == SecurityDeviceType::kByModel) return model;
   if (security.device_type != SecurityDeviceType::kByChannel) {
@@ -104,7 +107,8 @@ std::span<DRIVE_SECURITY_ENTRY> EnumerateSecurityDrives() {
   entries.reserve(handles.size());  // Growing would leave copies of the passwords behind.
   for (EFI_HANDLE handle : handles) {
     const auto known = std::find_if(old.begin(), old.end(), [&](const DRIVE_SECURITY_ENTRY& entry) {
-      return entry.handle == handle && entry.security == HandleProtocol<DRIVE_SECURITY_PROTOCOL>(handle);
+      return entry.handle == handle &&
+             entry.security == HandleProtocol<DRIVE_SECURITY_PROTOCOL>(handle);
     });
     if (known != old.end()) {
       entries.push_back(*known);
@@ -127,7 +131,8 @@ uint16_t ReadSecurityStatus(const DRIVE_SECURITY_ENTRY& drive) {
   return Failed(drive.security->GetSecurityStatus(drive.security, &status)) ? 0 : status;
 }
 
-EFI_STATUS UnlockDrive(std::u16string_view password, DRIVE_SECURITY_ENTRY& drive, DrivePasswordType type) {
+EFI_STATUS UnlockDrive(std::u16string_view password, DRIVE_SECURITY_ENTRY& drive,
+                       DrivePasswordType type) {
   const AsciiPassword ascii{password};
   if (Failed(drive.security->Unlock(drive.security, type, ascii.bytes))) return EFI_ACCESS_DENIED;
   std::memcpy(drive.password, ascii.bytes, sizeof drive.password);
@@ -136,7 +141,8 @@ EFI_STATUS UnlockDrive(std::u16string_view password, DRIVE_SECURITY_ENTRY& drive
   return EFI_SUCCESS;
 }
 
-EFI_STATUS ChangeDrivePassword(DRIVE_SECURITY_ENTRY& drive, std::u16string_view password, DrivePasswordType type) {
+EFI_STATUS ChangeDrivePassword(DRIVE_SECURITY_ENTRY& drive, std::u16string_view password,
+                               DrivePasswordType type) {
   DRIVE_SECURITY_PROTOCOL* security = drive.security;
   uint16_t status = 0;
   RETURN_IF_FAILED(security->GetSecurityStatus(security, &status));

@@ -18,9 +18,11 @@ DRIVE_SECURITY_ENTRY* GetDriveEntry(size_t index);
 uint16_t ReadSecurityStatus(const DRIVE_SECURITY_ENTRY& drive);
 
 // Drives get their passwords as upper-case ASCII. EFI_ACCESS_DENIED for a wrong one.
-EFI_STATUS UnlockDrive(std::u16string_view password, DRIVE_SECURITY_ENTRY& drive, DrivePasswordType type);
+EFI_STATUS UnlockDrive(std::u16string_view password, DRIVE_SECURITY_ENTRY& drive,
+                       DrivePasswordType type);
 
 // An empty password clears it, with the one that last unlocked the drive.
-EFI_STATUS ChangeDrivePassword(DRIVE_SECURITY_ENTRY& drive, std::u16string_view password, DrivePasswordType type);
+EFI_STATUS ChangeDrivePassword(DRIVE_SECURITY_ENTRY& drive, std::u16string_view password,
+                               DrivePasswordType type);
 
 }  // namespace engine

@@ -32,7 +32,8 @@ AccessLevel RunTextPasswordPrompt(uint64_t tries) {
   PrepareKeyboardForPrompt();
   textui::SavedScreen beneath = textui::SaveScreen();
 
-  const auto field = DrawPasswordBox(str::EnterPassword, PromptWidth(str::InvalidPassword, kMaxPasswordLength));
+  const auto field =
+      DrawPasswordBox(str::EnterPassword, PromptWidth(str::InvalidPassword, kMaxPasswordLength));
   const AccessLevel level = AskUntilRight(tries, field);
   if (level == AccessLevel::kNone) {
     SignalProtocolGuid(kPasswordRefusedGuid);
@@ -42,7 +43,8 @@ AccessLevel RunTextPasswordPrompt(uint64_t tries) {
     textui::ClearScreenAndConsole();
     textui::FlushScreenBuffer();
     SetAccessLevel(level);
-    SignalProtocolGuid(level == AccessLevel::kFull ? kFullAccessGrantedGuid : kUserAccessGrantedGuid);
+    SignalProtocolGuid(level == AccessLevel::kFull ? kFullAccessGrantedGuid
+                                                   : kUserAccessGrantedGuid);
   }
 
   SignalProtocolGuid(kPasswordPromptEndsGuid);
@@ -52,8 +54,10 @@ AccessLevel RunTextPasswordPrompt(uint64_t tries) {
 
 bool CheckUserPasswordHook() {
   const auto* platform = LocateProtocol<PLATFORM_DATA_BLOCK>();
-  const bool switched_off = platform && platform->skip_password_check != 0 && platform->force_password_check != 1;
-  if (switched_off && ReadVariable<uint8_t>(kCheckUserPasswordVariable).ValueOr(0) == 0) return false;
+  const bool switched_off =
+      platform && platform->skip_password_check != 0 && platform->force_password_check != 1;
+  if (switched_off && ReadVariable<uint8_t>(kCheckUserPasswordVariable).ValueOr(0) == 0)
+    return false;
   return CheckBootPassword();
 }
 

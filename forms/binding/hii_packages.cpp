@@ -3,11 +3,11 @@
 #include "forms/config/config_access.h"
 #include "platform/base/byte_reader.h"
 #include "platform/base/text.h"
+#include "platform/hii/hii_protocols.h"
 #include "platform/uefi/device_path.h"
 #include "platform/uefi/pool.h"
 #include "platform/uefi/protocol.h"
 #include "platform/uefi/protocols/device_path_to_text.h"
-#include "platform/hii/hii_protocols.h"
 
 namespace forms {
 namespace {
@@ -53,7 +53,8 @@ std::optional<FormsPackage> ExportFormPackage(EFI_HII_HANDLE handle) {
     const size_t start = in.Position();
     const auto header = in.Read<EFI_HII_PACKAGE_HEADER>();
     if (header.Length < sizeof header || header.Type == EFI_HII_PACKAGE_END) break;
-    if (header.Type == EFI_HII_PACKAGE_FORMS) return FormsPackage::Parse(list.Span().subspan(start));
+    if (header.Type == EFI_HII_PACKAGE_FORMS)
+      return FormsPackage::Parse(list.Span().subspan(start));
     in.Skip(header.Length - sizeof header);
   }
   return std::nullopt;

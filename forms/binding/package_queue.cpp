@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "platform/base/instance.h"
-#include "platform/uefi/event.h"
 #include "platform/hii/hii_protocols.h"
+#include "platform/uefi/event.h"
 
 namespace forms {
 namespace {

@@ -26,15 +26,9 @@ void ReloadOpenForm(FrontEnd& front_end) {
 void DoPageAction(PageAction action) {
   FrontEnd& front_end = GetFrontEnd();
   switch (action) {
-    case PageAction::kReset:
-      front_end.ConfirmResetWithoutSaving();
-      break;
-    case PageAction::kSubmit:
-      front_end.ConfirmSaveAndExit();
-      break;
-    case PageAction::kExit:
-      front_end.ConfirmExitWithoutSaving();
-      break;
+    case PageAction::kReset: front_end.ConfirmResetWithoutSaving(); break;
+    case PageAction::kSubmit: front_end.ConfirmSaveAndExit(); break;
+    case PageAction::kExit: front_end.ConfirmExitWithoutSaving(); break;
     case PageAction::kFormSubmitExit:
       if (SaveOpenForm(front_end)) front_end.ExitCurrentForm();
       break;
@@ -42,14 +36,9 @@ void DoPageAction(PageAction action) {
       ReloadOpenForm(front_end);
       front_end.ExitCurrentForm();
       break;
-    case PageAction::kFormApply:
-      SaveOpenForm(front_end);
-      break;
-    case PageAction::kFormDiscard:
-      ReloadOpenForm(front_end);
-      break;
-    default:
-      break;
+    case PageAction::kFormApply: SaveOpenForm(front_end); break;
+    case PageAction::kFormDiscard: ReloadOpenForm(front_end); break;
+    default: break;
   }
 }
 

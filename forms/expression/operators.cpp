@@ -128,18 +128,12 @@ Result<EXPR_VALUE> Compare(const Operation& operation) {
     return EFI_INVALID_PARAMETER;
   }
   switch (operation.opcode.Code()) {
-    case Op::kEqual:
-      return EXPR_VALUE::Boolean(*order == 0);
-    case Op::kNotEqual:
-      return EXPR_VALUE::Boolean(*order != 0);
-    case Op::kGreaterThan:
-      return EXPR_VALUE::Boolean(*order > 0);
-    case Op::kGreaterEqual:
-      return EXPR_VALUE::Boolean(*order >= 0);
-    case Op::kLessThan:
-      return EXPR_VALUE::Boolean(*order < 0);
-    default:
-      return EXPR_VALUE::Boolean(*order <= 0);
+    case Op::kEqual: return EXPR_VALUE::Boolean(*order == 0);
+    case Op::kNotEqual: return EXPR_VALUE::Boolean(*order != 0);
+    case Op::kGreaterThan: return EXPR_VALUE::Boolean(*order > 0);
+    case Op::kGreaterEqual: return EXPR_VALUE::Boolean(*order >= 0);
+    case Op::kLessThan: return EXPR_VALUE::Boolean(*order < 0);
+    default: return EXPR_VALUE::Boolean(*order <= 0);
   }
 }
 
@@ -154,20 +148,13 @@ Result<EXPR_VALUE> Arithmetic(const Operation& operation) {
   // Only the low half of a multiplier or a divisor counts.
   const auto factor = static_cast<uint32_t>(b);
   switch (operation.opcode.Code()) {
-    case Op::kBitwiseAnd:
-      return EXPR_VALUE::Number(a & b);
-    case Op::kBitwiseOr:
-      return EXPR_VALUE::Number(a | b);
-    case Op::kShiftLeft:
-      return EXPR_VALUE::Number(a << (b % kBits));
-    case Op::kShiftRight:
-      return EXPR_VALUE::Number(a >> (b % kBits));
-    case Op::kAdd:
-      return EXPR_VALUE::Number(a + b);
-    case Op::kSubtract:
-      return EXPR_VALUE::Number(a - b);
-    case Op::kMultiply:
-      return EXPR_VALUE::Number(a * factor);
+    case Op::kBitwiseAnd: return EXPR_VALUE::Number(a & b);
+    case Op::kBitwiseOr: return EXPR_VALUE::Number(a | b);
+    case Op::kShiftLeft: return EXPR_VALUE::Number(a << (b % kBits));
+    case Op::kShiftRight: return EXPR_VALUE::Number(a >> (b % kBits));
+    case Op::kAdd: return EXPR_VALUE::Number(a + b);
+    case Op::kSubtract: return EXPR_VALUE::Number(a - b);
+    case Op::kMultiply: return EXPR_VALUE::Number(a * factor);
     default:
       if (factor == 0) return EFI_INVALID_PARAMETER;
       return EXPR_VALUE::Number(operation.opcode.Code() == Op::kDivide ? a / factor : a % factor);
@@ -237,18 +224,12 @@ constexpr Operator kOperators[] = {
 
 bool IsOfKind(const EXPR_VALUE& value, OperandKind kind) {
   switch (kind) {
-    case kBoolean:
-      return value.type == ValueType::kBoolean;
-    case kInteger:
-      return value.IsInteger();
-    case kId:
-      return value.IsInteger() && value.number <= UINT16_MAX;
-    case kScalar:
-      return value.IsScalar();
-    case kText:
-      return value.IsString();
-    default:
-      return true;
+    case kBoolean: return value.type == ValueType::kBoolean;
+    case kInteger: return value.IsInteger();
+    case kId: return value.IsInteger() && value.number <= UINT16_MAX;
+    case kScalar: return value.IsScalar();
+    case kText: return value.IsString();
+    default: return true;
   }
 }
 

@@ -70,18 +70,15 @@ Result<EXPR_VALUE> ExprToUint(const Operation& operation) {
 Result<EXPR_VALUE> ExprToString(const Operation& operation) {
   const EXPR_VALUE& value = operation.operands[0];
   if (value.IsString()) return value;
-  if (value.type == ValueType::kBoolean) return EXPR_VALUE::Text(value.IsTrue() ? u"True" : u"False");
+  if (value.type == ValueType::kBoolean)
+    return EXPR_VALUE::Text(value.IsTrue() ? u"True" : u"False");
   if (!value.IsInteger()) return EFI_UNSUPPORTED;
   switch (FormatOf(operation)) {
     case kUnsignedDecimal:
-    case kSignedDecimal:
-      return EXPR_VALUE::Text(FormatString(u"%ld", value.number));
-    case kLowerHex:
-      return EXPR_VALUE::Text(ToLower(FormatString(u"%lx", value.number)));
-    case kUpperHex:
-      return EXPR_VALUE::Text(ToUpper(FormatString(u"%lx", value.number)));
-    default:
-      return EFI_UNSUPPORTED;
+    case kSignedDecimal: return EXPR_VALUE::Text(FormatString(u"%ld", value.number));
+    case kLowerHex: return EXPR_VALUE::Text(ToLower(FormatString(u"%lx", value.number)));
+    case kUpperHex: return EXPR_VALUE::Text(ToUpper(FormatString(u"%lx", value.number)));
+    default: return EFI_UNSUPPORTED;
   }
 }
 

@@ -13,22 +13,14 @@ constexpr struct {
   Op op;
   CONTROL_TYPE type;
 } kControlTypes[] = {
-    {Op::kSubtitle, CONTROL_TYPE_SUBTITLE},
-    {Op::kText, CONTROL_TYPE_TEXT},
-    {Op::kOneOf, CONTROL_TYPE_ONE_OF},
-    {Op::kCheckbox, CONTROL_TYPE_CHECKBOX},
-    {Op::kNumeric, CONTROL_TYPE_NUMERIC},
-    {Op::kPassword, CONTROL_TYPE_PASSWORD},
-    {Op::kAction, CONTROL_TYPE_ACTION},
-    {Op::kResetButton, CONTROL_TYPE_RESET_BUTTON},
-    {Op::kRef, CONTROL_TYPE_SUBMENU},
-    {Op::kRule, CONTROL_TYPE_RULE},
-    {Op::kDate, CONTROL_TYPE_DATE},
-    {Op::kTime, CONTROL_TYPE_TIME},
-    {Op::kString, CONTROL_TYPE_STRING},
-    {Op::kOrderedList, CONTROL_TYPE_ORDERED_LIST},
-    {Op::kLocked, CONTROL_TYPE_NONE},
-    {Op::kModalTag, CONTROL_TYPE_NONE},
+    {Op::kSubtitle, CONTROL_TYPE_SUBTITLE}, {Op::kText, CONTROL_TYPE_TEXT},
+    {Op::kOneOf, CONTROL_TYPE_ONE_OF},      {Op::kCheckbox, CONTROL_TYPE_CHECKBOX},
+    {Op::kNumeric, CONTROL_TYPE_NUMERIC},   {Op::kPassword, CONTROL_TYPE_PASSWORD},
+    {Op::kAction, CONTROL_TYPE_ACTION},     {Op::kResetButton, CONTROL_TYPE_RESET_BUTTON},
+    {Op::kRef, CONTROL_TYPE_SUBMENU},       {Op::kRule, CONTROL_TYPE_RULE},
+    {Op::kDate, CONTROL_TYPE_DATE},         {Op::kTime, CONTROL_TYPE_TIME},
+    {Op::kString, CONTROL_TYPE_STRING},     {Op::kOrderedList, CONTROL_TYPE_ORDERED_LIST},
+    {Op::kLocked, CONTROL_TYPE_NONE},       {Op::kModalTag, CONTROL_TYPE_NONE},
 };
 
 std::optional<CONTROL_TYPE> ControlTypeOf(Op op) {
@@ -97,19 +89,13 @@ class FormParser {
     control.opcode = opcode;
     control.condition = conditions.outermost;
     switch (opcode.Code()) {
-      case Op::kLocked:
-        control.flags.read_only = true;
-        break;
-      case Op::kModalTag:
-        page_.flags.modal = true;
-        break;
+      case Op::kLocked: control.flags.read_only = true; break;
+      case Op::kModalTag: page_.flags.modal = true; break;
       case Op::kRule:
         control.question_id = opcode.As<EFI_IFR_RULE>().RuleId;
         control.condition = {};
         break;
-      case Op::kSubtitle:
-        control.prompt = GetTitleToken(opcode);
-        break;
+      case Op::kSubtitle: control.prompt = GetTitleToken(opcode); break;
       default:
         FillQuestion(control, conditions);
         AddChecksOf(opcode, {control.question_id, control.variable_index});

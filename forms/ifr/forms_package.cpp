@@ -16,28 +16,19 @@ constexpr uint8_t kExtendOpSubclass = 4;
 // missing fields as zero to no harm.
 size_t MinimumSize(Op op) {
   switch (op) {
-    case Op::kFormSet:
-      return sizeof(EFI_IFR_FORM_SET);
-    case Op::kForm:
-      return sizeof(EFI_IFR_FORM);
-    case Op::kFormMap:
-      return sizeof(EFI_IFR_FORM_MAP) + sizeof(EFI_IFR_FORM_MAP_METHOD);
-    case Op::kVarStore:
-      return sizeof(EFI_IFR_VARSTORE);
-    case Op::kVarStoreNameValue:
-      return sizeof(EFI_IFR_VARSTORE_NAME_VALUE);
+    case Op::kFormSet: return sizeof(EFI_IFR_FORM_SET);
+    case Op::kForm: return sizeof(EFI_IFR_FORM);
+    case Op::kFormMap: return sizeof(EFI_IFR_FORM_MAP) + sizeof(EFI_IFR_FORM_MAP_METHOD);
+    case Op::kVarStore: return sizeof(EFI_IFR_VARSTORE);
+    case Op::kVarStoreNameValue: return sizeof(EFI_IFR_VARSTORE_NAME_VALUE);
     case Op::kVarStoreEfi:  // Early ones end after the attributes.
       return offsetof(EFI_IFR_VARSTORE_EFI, Size);
     case Op::kSubtitle:
     case Op::kText:
-    case Op::kResetButton:
-      return sizeof(EFI_IFR_STATEMENT);
-    case Op::kOneOfOption:
-      return sizeof(EFI_IFR_ONE_OF_OPTION);
-    case Op::kDefault:
-      return sizeof(EFI_IFR_DEFAULT);
-    default:
-      return IsQuestion(op) ? sizeof(EFI_IFR_QUESTION) : sizeof(EFI_IFR_OP_HEADER);
+    case Op::kResetButton: return sizeof(EFI_IFR_STATEMENT);
+    case Op::kOneOfOption: return sizeof(EFI_IFR_ONE_OF_OPTION);
+    case Op::kDefault: return sizeof(EFI_IFR_DEFAULT);
+    default: return IsQuestion(op) ? sizeof(EFI_IFR_QUESTION) : sizeof(EFI_IFR_OP_HEADER);
   }
 }
 

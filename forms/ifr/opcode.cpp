@@ -54,10 +54,8 @@ bool IsQuestion(Op op) {
     case Op::kDate:
     case Op::kTime:
     case Op::kString:
-    case Op::kOrderedList:
-      return true;
-    default:
-      return false;
+    case Op::kOrderedList: return true;
+    default: return false;
   }
 }
 

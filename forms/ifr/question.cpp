@@ -45,14 +45,10 @@ uint16_t GetHelpToken(Opcode statement) {
 
 uint16_t GetTitleToken(Opcode opcode) {
   switch (opcode.Code()) {
-    case Op::kForm:
-      return opcode.As<EFI_IFR_FORM>().FormTitle;
-    case Op::kSubtitle:
-      return opcode.As<EFI_IFR_STATEMENT>().Prompt;
-    case Op::kFormSet:
-      return opcode.As<EFI_IFR_FORM_SET>().FormSetTitle;
-    default:
-      return 0;
+    case Op::kForm: return opcode.As<EFI_IFR_FORM>().FormTitle;
+    case Op::kSubtitle: return opcode.As<EFI_IFR_STATEMENT>().Prompt;
+    case Op::kFormSet: return opcode.As<EFI_IFR_FORM_SET>().FormSetTitle;
+    default: return 0;
   }
 }
 
@@ -66,27 +62,19 @@ uint16_t GetSecondTextToken(Opcode text) {
 
 uint64_t GetMinimum(Opcode question) {
   switch (question.Code()) {
-    case Op::kNumeric:
-      return NumericLimit(question, Limit::kMinimum);
-    case Op::kPassword:
-      return question.As<EFI_IFR_PASSWORD>().MinSize;
-    case Op::kString:
-      return question.As<EFI_IFR_STRING>().MinSize;
-    default:
-      return 0;
+    case Op::kNumeric: return NumericLimit(question, Limit::kMinimum);
+    case Op::kPassword: return question.As<EFI_IFR_PASSWORD>().MinSize;
+    case Op::kString: return question.As<EFI_IFR_STRING>().MinSize;
+    default: return 0;
   }
 }
 
 uint64_t GetMaximum(Opcode question) {
   switch (question.Code()) {
-    case Op::kNumeric:
-      return NumericLimit(question, Limit::kMaximum);
-    case Op::kPassword:
-      return question.As<EFI_IFR_PASSWORD>().MaxSize;
-    case Op::kString:
-      return question.As<EFI_IFR_STRING>().MaxSize;
-    default:
-      return 0;
+    case Op::kNumeric: return NumericLimit(question, Limit::kMaximum);
+    case Op::kPassword: return question.As<EFI_IFR_PASSWORD>().MaxSize;
+    case Op::kString: return question.As<EFI_IFR_STRING>().MaxSize;
+    default: return 0;
   }
 }
 
@@ -97,45 +85,34 @@ uint64_t GetStep(Opcode question) {
 NumberDisplay GetNumberDisplay(Opcode question) {
   if (question.Code() != Op::kNumeric) return NumberDisplay::kHexadecimal;
   switch (OwnFlags(question) & EFI_IFR_DISPLAY) {
-    case EFI_IFR_DISPLAY_INT_DEC:
-      return NumberDisplay::kSigned;
-    case EFI_IFR_DISPLAY_UINT_HEX:
-      return NumberDisplay::kHexadecimal;
-    default:
-      return NumberDisplay::kUnsigned;
+    case EFI_IFR_DISPLAY_INT_DEC: return NumberDisplay::kSigned;
+    case EFI_IFR_DISPLAY_UINT_HEX: return NumberDisplay::kHexadecimal;
+    default: return NumberDisplay::kUnsigned;
   }
 }
 
 DateTimeStorage GetDateTimeStorage(Opcode question) {
-  if (question.Code() != Op::kDate && question.Code() != Op::kTime) return DateTimeStorage::kVariable;
+  if (question.Code() != Op::kDate && question.Code() != Op::kTime)
+    return DateTimeStorage::kVariable;
   switch (OwnFlags(question) & kDateTimeStorageMask) {
-    case kStorageNormal:
-      return DateTimeStorage::kVariable;
-    case kStorageTime:
-      return DateTimeStorage::kClock;
-    default:
-      return DateTimeStorage::kWakeUp;
+    case kStorageNormal: return DateTimeStorage::kVariable;
+    case kStorageTime: return DateTimeStorage::kClock;
+    default: return DateTimeStorage::kWakeUp;
   }
 }
 
 size_t GetQuestionWidth(Opcode question) {
   switch (question.Code()) {
     case Op::kOneOf:
-    case Op::kNumeric:
-      return NumberWidth(question);
-    case Op::kCheckbox:
-      return GetTypeWidth(ValueType::kBoolean);
+    case Op::kNumeric: return NumberWidth(question);
+    case Op::kCheckbox: return GetTypeWidth(ValueType::kBoolean);
     case Op::kPassword:
-    case Op::kString:
-      return GetMaximum(question) * sizeof(char16_t);
-    case Op::kDate:
-      return GetTypeWidth(ValueType::kDate);
-    case Op::kTime:
-      return GetTypeWidth(ValueType::kTime);
+    case Op::kString: return GetMaximum(question) * sizeof(char16_t);
+    case Op::kDate: return GetTypeWidth(ValueType::kDate);
+    case Op::kTime: return GetTypeWidth(ValueType::kTime);
     case Op::kOrderedList:
       return question.As<EFI_IFR_ORDERED_LIST>().MaxContainers * GetOptionValueWidth(question);
-    default:
-      return 0;
+    default: return 0;
   }
 }
 
@@ -159,22 +136,15 @@ uint64_t GetOptionValue(Opcode option) {
 size_t GetTypeWidth(ValueType type) {
   switch (type) {
     case ValueType::kUint8:
-    case ValueType::kBoolean:
-      return 1;
+    case ValueType::kBoolean: return 1;
     case ValueType::kUint16:
-    case ValueType::kString:
-      return 2;
-    case ValueType::kTime:
-      return 3;
+    case ValueType::kString: return 2;
+    case ValueType::kTime: return 3;
     case ValueType::kUint32:
-    case ValueType::kDate:
-      return 4;
-    case ValueType::kUint64:
-      return 8;
-    case ValueType::kRef:
-      return sizeof(EFI_HII_REF);
-    default:
-      return 0;
+    case ValueType::kDate: return 4;
+    case ValueType::kUint64: return 8;
+    case ValueType::kRef: return sizeof(EFI_HII_REF);
+    default: return 0;
   }
 }
 

@@ -120,24 +120,15 @@ void ReadQuestionScope(SETUP_CONTROL& control) {
 
   for (const Opcode opcode : control.opcode.Scope()) {
     switch (opcode.Code()) {
-      case Op::kOneOfOption:
-        defaults.ReadOption(opcode);
-        break;
-      case Op::kDefault:
-        defaults.ReadDefault(opcode);
-        break;
-      case Op::kLocked:
-        control.flags.read_only = true;
-        break;
+      case Op::kOneOfOption: defaults.ReadOption(opcode); break;
+      case Op::kDefault: defaults.ReadDefault(opcode); break;
+      case Op::kLocked: control.flags.read_only = true; break;
       case Op::kRefresh:
         control.flags.refresh_period = static_cast<uint8_t>(std::min<int>(
             opcode.As<EFI_IFR_REFRESH>().RefreshInterval * kRefreshTicksPerSecond, UINT8_MAX));
         break;
-      case Op::kRefreshId:
-        control.flags.refresh_event = true;
-        break;
-      default:
-        break;
+      case Op::kRefreshId: control.flags.refresh_event = true; break;
+      default: break;
     }
   }
   defaults.Finish();

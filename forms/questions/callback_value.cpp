@@ -16,21 +16,14 @@ ValueType TypeOf(Opcode question) {
     case Op::kNumeric:
       return static_cast<ValueType>(question.As<EFI_IFR_FLAGGED_QUESTION>().Flags &
                                     EFI_IFR_NUMERIC_SIZE);
-    case Op::kCheckbox:
-      return ValueType::kBoolean;
+    case Op::kCheckbox: return ValueType::kBoolean;
     case Op::kPassword:
-    case Op::kString:
-      return ValueType::kString;
-    case Op::kDate:
-      return ValueType::kDate;
-    case Op::kTime:
-      return ValueType::kTime;
-    case Op::kOrderedList:
-      return ValueType::kBuffer;
-    case Op::kRef:
-      return ValueType::kRef;
-    default:
-      return ValueType::kOther;
+    case Op::kString: return ValueType::kString;
+    case Op::kDate: return ValueType::kDate;
+    case Op::kTime: return ValueType::kTime;
+    case Op::kOrderedList: return ValueType::kBuffer;
+    case Op::kRef: return ValueType::kRef;
+    default: return ValueType::kOther;
   }
 }
 

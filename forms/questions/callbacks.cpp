@@ -11,9 +11,9 @@
 #include "forms/questions/callback_value.h"
 #include "forms/questions/control_value.h"
 #include "platform/base/instance.h"
+#include "platform/hii/hii_protocols.h"
 #include "platform/hii/strings.h"
 #include "platform/uefi/protocol.h"
-#include "platform/hii/hii_protocols.h"
 
 namespace forms {
 namespace {

@@ -11,18 +11,17 @@
 namespace gfx {
 
 enum class BlurStyle {
-  kNormal, // Soft on both sides of the edge.
-  kSolid,  // The sharp shape with a soft surround.
-  kOuter,  // Only the surround.
-  kInner,  // Only the soft inside.
+  kNormal,  // Soft on both sides of the edge.
+  kSolid,   // The sharp shape with a soft surround.
+  kOuter,   // Only the surround.
+  kInner,   // Only the soft inside.
 };
 
 struct Blur {
-  int radius =
-      0; // How far the edge spreads, in pixels; 0 or less leaves it sharp.
+  int radius = 0;  // How far the edge spreads, in pixels; 0 or less leaves it sharp.
   BlurStyle style = BlurStyle::kNormal;
 
-  bool operator==(const Blur &) const = default;
+  bool operator==(const Blur&) const = default;
 };
 
 // Runs from `inner` at the centre to `outer` at the radius and beyond.
@@ -35,15 +34,14 @@ struct RadialGradient {
 
 struct Paint {
   Color color = kBlack;
-  float stroke_width = 0; // Of lines and outlines; 0 is one pixel at any scale.
+  float stroke_width = 0;  // Of lines and outlines; 0 is one pixel at any scale.
   Blur blur = {};
-  std::optional<RadialGradient> gradient =
-      {}; // Replaces `color` when its radius is positive.
+  std::optional<RadialGradient> gradient = {};  // Replaces `color` when its radius is positive.
 };
 
 struct BitmapPaint {
   uint8_t alpha = kOpaque;
-  const ColorMatrix *color_matrix = nullptr;
+  const ColorMatrix* color_matrix = nullptr;
 };
 
-} // namespace gfx
+}  // namespace gfx

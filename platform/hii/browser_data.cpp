@@ -41,7 +41,8 @@ EFI_STATUS SetBrowserData(ByteSpan data, const EFI_GUID* store_guid, const char1
   current.resize(size / sizeof(char16_t) + 1);
   RETURN_IF_FAILED(retrieve());
 
-  const std::u16string request = std::u16string{kAnonymousHeader} + StripValueFields(current.c_str());
+  const std::u16string request =
+      std::u16string{kAnonymousHeader} + StripValueFields(current.c_str());
   const char16_t* progress = nullptr;
   char16_t* results = nullptr;
   RETURN_IF_FAILED(routing->BlockToConfig(routing, request.c_str(), data.data(), data.size(),

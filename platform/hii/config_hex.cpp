@@ -42,7 +42,8 @@ std::u16string ConfigHexToString(std::u16string_view text) {
   std::u16string decoded;
   for (auto digits = LeadingHexDigits(text); digits.size() >= kDigitsPerCharacter;
        digits.remove_prefix(kDigitsPerCharacter)) {
-    decoded += FromBytes<char16_t>(HexStringToBufferReversed(digits.substr(0, kDigitsPerCharacter)));
+    decoded +=
+        FromBytes<char16_t>(HexStringToBufferReversed(digits.substr(0, kDigitsPerCharacter)));
   }
   return decoded;
 }

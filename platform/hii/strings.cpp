@@ -112,7 +112,8 @@ EFI_STRING_ID SetLanguageString(EFI_HII_HANDLE handle, EFI_STRING_ID id, std::st
   EFI_HII_STRING_PROTOCOL* strings = HiiString();
   std::u16string terminated{text};
   const EFI_STATUS status =
-      id == 0 ? strings->NewString(strings, handle, &id, best->c_str(), nullptr, terminated.c_str(), nullptr)
+      id == 0 ? strings->NewString(strings, handle, &id, best->c_str(), nullptr, terminated.c_str(),
+                                   nullptr)
               : strings->SetString(strings, handle, id, best->c_str(), terminated.c_str(), nullptr);
   Wipe(terminated);  // Passwords reach form callbacks as strings.
   return Failed(status) ? kNoString : id;
@@ -129,7 +130,8 @@ EFI_STRING_ID SetStringAllLanguages(EFI_HII_HANDLE handle, EFI_STRING_ID id,
 
 void ClearStringAllLanguages(EFI_HII_HANDLE handle, EFI_STRING_ID id) {
   const std::string languages = GetPackageLanguages(handle).ValueOr({});
-  for (const std::string_view code : Split(languages, ";")) SetLanguageString(handle, id, code, u"");
+  for (const std::string_view code : Split(languages, ";"))
+    SetLanguageString(handle, id, code, u"");
 }
 
 EFI_STRING_ID NewStringAllLanguages(EFI_HII_HANDLE handle, std::u16string_view text) {

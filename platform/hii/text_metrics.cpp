@@ -94,7 +94,9 @@ std::u16string GetConsoleString(EFI_HII_HANDLE handle, EFI_STRING_ID id) {
   return GetLocalizedString(handle, id, kDefaultLanguage);
 }
 
-std::u16string GetConsoleString(EFI_STRING_ID id) { return GetConsoleString(EngineHiiHandle(), id); }
+std::u16string GetConsoleString(EFI_STRING_ID id) {
+  return GetConsoleString(EngineHiiHandle(), id);
+}
 
 Result<RenderedText> RenderStringToImage(std::u16string_view text,
                                          EFI_GRAPHICS_OUTPUT_BLT_PIXEL foreground,

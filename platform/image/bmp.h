@@ -24,8 +24,7 @@ Result<gfx::Bitmap> DecodeBmpPicture(ByteSpan file);
 
 enum class BmpDepth : uint16_t { k24Bit = 24, k32Bit = 32 };
 
-size_t EncodedBmpSize(const gfx::Bitmap &bitmap, BmpDepth depth);
+size_t EncodedBmpSize(const gfx::Bitmap& bitmap, BmpDepth depth);
 
 // Writes a whole file to the start of `out`; false when it does not fit.
-bool EncodeBmp(const gfx::Bitmap &bitmap, BmpDepth depth,
-               std::span<uint8_t> out);
+bool EncodeBmp(const gfx::Bitmap& bitmap, BmpDepth depth, std::span<uint8_t> out);

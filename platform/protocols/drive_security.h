@@ -48,7 +48,8 @@ struct DRIVE_SECURITY_PROTOCOL {
   using Self = DRIVE_SECURITY_PROTOCOL;
 
   EFI_STATUS(EFIAPI* GetSecurityStatus)(Self* self, uint16_t* status);
-  EFI_STATUS(EFIAPI* SetPassword)(Self* self, DrivePasswordType type, const char* password, uint16_t revision);
+  EFI_STATUS(EFIAPI* SetPassword)(Self* self, DrivePasswordType type, const char* password,
+                                  uint16_t revision);
   EFI_STATUS(EFIAPI* Unlock)(Self* self, DrivePasswordType type, const char* password);
   EFI_STATUS(EFIAPI* DisablePassword)(Self* self, DrivePasswordType type, const char* password);
   EFI_STATUS(EFIAPI* FreezeLock)(Self* self);

@@ -1,4 +1,5 @@
-// What other drivers hear of the password prompts: signals (see SignalProtocolGuid) and status codes.
+// What other drivers hear of the password prompts: signals (see SignalProtocolGuid) and status
+// codes.
 #pragma once
 
 #include "platform/uefi/types.h"

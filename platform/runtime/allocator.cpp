@@ -77,7 +77,9 @@ void* realloc(void* block, size_t size) {
 
 const std::nothrow_t std::nothrow{};
 
-void* operator new(size_t size, const std::nothrow_t&) noexcept { return Allocate(size, EfiBootServicesData); }
+void* operator new(size_t size, const std::nothrow_t&) noexcept {
+  return Allocate(size, EfiBootServicesData);
+}
 
 void* operator new(size_t size) {
   void* block = operator new(size, std::nothrow);
@@ -86,7 +88,9 @@ void* operator new(size_t size) {
 }
 
 void* operator new[](size_t size) { return operator new(size); }
-void* operator new[](size_t size, const std::nothrow_t&) noexcept { return operator new(size, std::nothrow); }
+void* operator new[](size_t size, const std::nothrow_t&) noexcept {
+  return operator new(size, std::nothrow);
+}
 
 void operator delete(void* block) noexcept { Release(block); }
 void operator delete(void* block, size_t) noexcept { Release(block); }

@@ -46,7 +46,8 @@ void* memcpy(void* to, const void* from, size_t size) {
 }
 
 void* memmove(void* to, const void* from, size_t size) {
-  if (reinterpret_cast<uintptr_t>(to) - reinterpret_cast<uintptr_t>(from) >= size) return memcpy(to, from, size);
+  if (reinterpret_cast<uintptr_t>(to) - reinterpret_cast<uintptr_t>(from) >= size)
+    return memcpy(to, from, size);
   CopyBackwards(static_cast<uint8_t*>(to), static_cast<const uint8_t*>(from), size);
   return to;
 }
@@ -55,7 +56,8 @@ void* memset(void* buffer, int value, size_t size) {
   auto* to = static_cast<uint8_t*>(buffer);
   const uint64_t pattern = static_cast<uint8_t>(value) * (UINT64_MAX / UINT8_MAX);
 #pragma GCC unroll 4
-  for (; size >= sizeof(Word); size -= sizeof(Word), to += sizeof(Word)) *reinterpret_cast<Word*>(to) = pattern;
+  for (; size >= sizeof(Word); size -= sizeof(Word), to += sizeof(Word))
+    *reinterpret_cast<Word*>(to) = pattern;
   while (size-- > 0) *to++ = static_cast<uint8_t>(value);
   return buffer;
 }
@@ -91,7 +93,9 @@ int strncmp(const char* a, const char* b, size_t limit) {
 
 int strcmp(const char* a, const char* b) { return strncmp(a, b, SIZE_MAX); }
 
-char* strcpy(char* to, const char* from) { return static_cast<char*>(memcpy(to, from, strlen(from) + 1)); }
+char* strcpy(char* to, const char* from) {
+  return static_cast<char*>(memcpy(to, from, strlen(from) + 1));
+}
 
 char* strncpy(char* to, const char* from, size_t size) {
   for (size_t i = 0; i < size; ++i) to[i] = *from != 0 ? *from++ : 0;

@@ -7,7 +7,8 @@
 
 void Panic(const char16_t* reason) {
   if (EFI_SIMPLE_TEXT_OUTPUT_PROTOCOL* console = SystemTable().ConOut) {
-    for (const char16_t* text : {u"\r\nFatal error: ", reason, u"\r\n"}) console->OutputString(console, text);
+    for (const char16_t* text : {u"\r\nFatal error: ", reason, u"\r\n"})
+      console->OutputString(console, text);
   }
   __builtin_trap();
 }
@@ -16,7 +17,9 @@ extern "C" {
 
 [[noreturn]] void abort() { Panic(u"aborted"); }
 [[noreturn]] void __stack_chk_fail() { Panic(u"stack overwritten"); }
-[[noreturn]] void __assert_fail(const char*, const char*, unsigned, const char*) { Panic(u"assertion failed"); }
+[[noreturn]] void __assert_fail(const char*, const char*, unsigned, const char*) {
+  Panic(u"assertion failed");
+}
 [[noreturn]] void __cxa_pure_virtual() { Panic(u"pure virtual call"); }
 
 }  // extern "C"

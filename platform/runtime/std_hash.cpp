@@ -8,7 +8,8 @@ namespace std {
 // FNV-1a.
 size_t _Hash_bytes(const void* data, size_t size, size_t seed) {
   size_t hash = seed ^ 0xCBF29CE484222325;
-  for (size_t i = 0; i < size; ++i) hash = (hash ^ static_cast<const unsigned char*>(data)[i]) * 0x100000001B3;
+  for (size_t i = 0; i < size; ++i)
+    hash = (hash ^ static_cast<const unsigned char*>(data)[i]) * 0x100000001B3;
   return hash;
 }
 
@@ -26,7 +27,8 @@ size_t __detail::_Prime_rehash_policy::_M_next_bkt(size_t wanted) const {
   return buckets;
 }
 
-pair<bool, size_t> __detail::_Prime_rehash_policy::_M_need_rehash(size_t buckets, size_t elements, size_t added) const {
+pair<bool, size_t> __detail::_Prime_rehash_policy::_M_need_rehash(size_t buckets, size_t elements,
+                                                                  size_t added) const {
   if (elements + added <= _M_next_resize) return {false, 0};
   return {true, _M_next_bkt(max(elements + added, 2 * buckets))};
 }

@@ -20,7 +20,8 @@ std::optional<std::u16string> AskDriver(EFI_HANDLE driver, EFI_HANDLE controller
   for (const auto& [protocol, language] : kAttempts) {
     auto* names = HandleProtocol<EFI_COMPONENT_NAME2_PROTOCOL>(driver, protocol);
     const char16_t* name = nullptr;
-    if (!names || Failed(names->GetControllerName(names, controller, child, language, &name))) continue;
+    if (!names || Failed(names->GetControllerName(names, controller, child, language, &name)))
+      continue;
     if (name) return name;
   }
   return std::nullopt;
@@ -28,7 +29,8 @@ std::optional<std::u16string> AskDriver(EFI_HANDLE driver, EFI_HANDLE controller
 
 bool Manages(const EFI_OPEN_PROTOCOL_INFORMATION_ENTRY& user, EFI_HANDLE child) {
   if (!child) return user.Attributes & EFI_OPEN_PROTOCOL_BY_DRIVER;
-  return (user.Attributes & EFI_OPEN_PROTOCOL_BY_CHILD_CONTROLLER) && user.ControllerHandle == child;
+  return (user.Attributes & EFI_OPEN_PROTOCOL_BY_CHILD_CONTROLLER) &&
+         user.ControllerHandle == child;
 }
 
 }  // namespace

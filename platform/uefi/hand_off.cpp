@@ -14,10 +14,12 @@ std::optional<EFI_BOOT_MODE> GetBootMode() {
 
 const EFI_HOB_UEFI_CAPSULE* FindFirstCapsuleRecord(const EFI_HOB_GENERIC_HEADER* after) {
   const EFI_HOB_GENERIC_HEADER* block = after;
-  while (block && block->HobType != EFI_HOB_TYPE_END_OF_HOB_LIST && block->HobLength >= sizeof *block) {
+  while (block && block->HobType != EFI_HOB_TYPE_END_OF_HOB_LIST &&
+         block->HobLength >= sizeof *block) {
     block = reinterpret_cast<const EFI_HOB_GENERIC_HEADER*>(
         reinterpret_cast<const uint8_t*>(block) + block->HobLength);
-    if (block->HobType == EFI_HOB_TYPE_UEFI_CAPSULE && block->HobLength >= sizeof(EFI_HOB_UEFI_CAPSULE)) {
+    if (block->HobType == EFI_HOB_TYPE_UEFI_CAPSULE &&
+        block->HobLength >= sizeof(EFI_HOB_UEFI_CAPSULE)) {
       return reinterpret_cast<const EFI_HOB_UEFI_CAPSULE*>(block);
     }
   }

@@ -3,7 +3,8 @@
 
 #include "platform/uefi/variable.h"
 
-inline constexpr VariableId kDriveSecurityVariableId{u"IDESecDev", "3DD0DE67-02D7-4129-914A-9F377CC34B0D"_guid};
+inline constexpr VariableId kDriveSecurityVariableId{u"IDESecDev",
+                                                     "3DD0DE67-02D7-4129-914A-9F377CC34B0D"_guid};
 
 inline constexpr size_t kMaxDrivePasswordLength = 32;
 

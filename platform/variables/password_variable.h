@@ -22,7 +22,9 @@ struct PasswordVariable {
 static_assert(sizeof(PasswordVariable) == 81);
 
 // One byte for the forms to test: 1 when only the user password was entered.
-inline constexpr VariableId kSystemAccessVariable{u"SystemAccess", "E770BB69-BCB4-4D04-9E97-23FF9456FEAC"_guid};
+inline constexpr VariableId kSystemAccessVariable{u"SystemAccess",
+                                                  "E770BB69-BCB4-4D04-9E97-23FF9456FEAC"_guid};
 
 // One byte: non-zero asks for the password at POST whatever PLATFORM_DATA_BLOCK says.
-inline constexpr VariableId kCheckUserPasswordVariable{u"CheckUserPSW", "EF08280A-BC68-491B-AB3B-592562DAE583"_guid};
+inline constexpr VariableId kCheckUserPasswordVariable{u"CheckUserPSW",
+                                                       "EF08280A-BC68-491B-AB3B-592562DAE583"_guid};

@@ -15,7 +15,8 @@ class FakeExpressionContext final : public forms::ExpressionContext {
   Result<forms::EXPR_VALUE> ReadQuestionValue(uint16_t id) override {
     return forms::EXPR_VALUE::Number(2 * id);
   }
-  Result<forms::EXPR_VALUE> ReadQuestionValueIn(const forms::FormsetAddress&, uint16_t id) override {
+  Result<forms::EXPR_VALUE> ReadQuestionValueIn(const forms::FormsetAddress&,
+                                                uint16_t id) override {
     return forms::EXPR_VALUE::Number(3 * id);
   }
   Result<uint64_t> ReadStore(const forms::StoreField&) override { return store; }

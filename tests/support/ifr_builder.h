@@ -100,7 +100,8 @@ inline Bytes Default(uint16_t store, ValueType type, const Bytes& value) {
 // Stores, forms and packages
 
 inline Bytes VarStore(uint16_t id, const EFI_GUID& guid, std::string_view name, uint16_t size) {
-  return Code(Op::kVarStore, ByteWriter{}.Guid(guid).U16(id).U16(size).TerminatedAscii(name).Take());
+  return Code(Op::kVarStore,
+              ByteWriter{}.Guid(guid).U16(id).U16(size).TerminatedAscii(name).Take());
 }
 
 inline Bytes EfiVarStore(uint16_t id, const EFI_GUID& guid, std::string_view name, uint16_t size) {

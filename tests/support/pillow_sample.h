@@ -13,4 +13,5 @@ struct PillowSample {
 };
 
 // `kind` is Pillow's format and mode, such as "PNG RGBA"; `options` such as "quality=90".
-PillowSample MakePillowSample(std::string_view kind, int width, int height, std::string_view options = "");
+PillowSample MakePillowSample(std::string_view kind, int width, int height,
+                              std::string_view options = "");

@@ -63,7 +63,8 @@ class TextPopupEdit {
       case TextBoxFilter::kDigits: return IsDigit(character);
       case TextBoxFilter::kLetters: return is_letter;
       case TextBoxFilter::kLettersAndDigits: return is_letter || IsDigit(character);
-      case TextBoxFilter::kCallerDecides: return !filter || filter(index, character, text_.Terminated());
+      case TextBoxFilter::kCallerDecides:
+        return !filter || filter(index, character, text_.Terminated());
       default: return true;
     }
   }

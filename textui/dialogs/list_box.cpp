@@ -15,7 +15,8 @@ constexpr size_t kSideCells = 4;
 
 }  // namespace
 
-void TextListBox::SetListItems(std::u16string title, std::u16string_view help, std::vector<Row> rows) {
+void TextListBox::SetListItems(std::u16string title, std::u16string_view help,
+                               std::vector<Row> rows) {
   rows_ = std::move(rows);
   selected_ = first_shown_ = 0;
   popup_ = {.layout = TextPopup::Layout::kSectioned,
@@ -27,7 +28,8 @@ void TextListBox::SetListItems(std::u16string title, std::u16string_view help, s
   size_t width = popup_.title.empty() ? 0 : CellWidth(popup_.title) + 7;
   for (const Row& row : rows_) width = std::max(width, CellWidth(row.text));
   for (const auto& line : popup_.help) width = std::max(width, CellWidth(line) + kSideCells);
-  popup_.width = std::min(width, PostScreenColumns() - kReservedColumns) + kSideCells + (Scrolls() ? 1 : 0);
+  popup_.width =
+      std::min(width, PostScreenColumns() - kReservedColumns) + kSideCells + (Scrolls() ? 1 : 0);
 }
 
 bool TextListBox::TrySelect(size_t row) {

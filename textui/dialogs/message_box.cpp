@@ -45,7 +45,8 @@ std::vector<std::u16string> ButtonLabels(const TextMessageBox::Content& content)
   }
 }
 
-size_t BoxWidth(const TextMessageBox::Content& content, const std::vector<std::u16string>& buttons) {
+size_t BoxWidth(const TextMessageBox::Content& content,
+                const std::vector<std::u16string>& buttons) {
   size_t width = CellWidth(content.title);
   for (const auto& line : SplitLines(content.message)) width = std::max(width, CellWidth(line));
   width += 4;
@@ -133,7 +134,8 @@ void TextMessageBox::DrawButtons(size_t row) const {
     } else if (buttons_.size() == 2) {
       offset = (i + 1) * (area.width / 3) - 2;
     }
-    DrawString(area.column + offset, row, label, i == selected_ ? kSelectedAttribute : popup_.attribute);
+    DrawString(area.column + offset, row, label,
+               i == selected_ ? kSelectedAttribute : popup_.attribute);
   }
 }
 
@@ -141,8 +143,10 @@ void TextMessageBox::DrawProgress(size_t row) const {
   const CellRect area = popup_.Area();
   const size_t cells = area.width - 2;
   const size_t step = PercentPerBlock(cells);
-  const size_t blocks = percentage_ == kComplete ? cells : std::min(cells, (percentage_ + step - 1) / step);
-  DrawString(area.column + 1, row, std::u16string(blocks, u'█'), WithForeground(popup_.attribute, EFI_CYAN));
+  const size_t blocks =
+      percentage_ == kComplete ? cells : std::min(cells, (percentage_ + step - 1) / step);
+  DrawString(area.column + 1, row, std::u16string(blocks, u'█'),
+             WithForeground(popup_.attribute, EFI_CYAN));
   DrawAlignedString(area.column, area.column + area.width, row - 1, Alignment::kCenter,
                     FormatString(u"%d%%", percentage_), popup_.attribute);
 }

@@ -79,7 +79,8 @@ EFI_STATUS OpenProgressBox(const char16_t* title, const char16_t* message, const
   return EFI_SUCCESS;
 }
 
-void UpdateProgressBox(TextMessageBox& box, const char16_t* message, uint64_t percent, HOT_KEY* key) {
+void UpdateProgressBox(TextMessageBox& box, const char16_t* message, uint64_t percent,
+                       HOT_KEY* key) {
   box.SetPercentage(percent);
   if (message) box.SetMessage(message);
   box.Draw();
@@ -109,13 +110,16 @@ EFI_STATUS CloseInfoBoxAfter(uint64_t seconds, EFI_EVENT* close_event) {
 }  // namespace
 
 uint8_t ShowMessageTableEntry(EFI_STRING_ID title, EFI_STRING_ID message, uint32_t box_type) {
-  return Ask({.title = GetConsoleString(title), .message = GetConsoleString(message), .box_type = box_type})
+  return Ask({.title = GetConsoleString(title),
+              .message = GetConsoleString(message),
+              .box_type = box_type})
       .ValueOr(kNoChoice);
 }
 
 EFI_STATUS ShowTextMessageBox(const char16_t* title, const char16_t* message, uint32_t box_type,
                               uint8_t* choice) {
-  const auto answer = Ask({.title = TextOf(title), .message = TextOf(message), .box_type = box_type});
+  const auto answer =
+      Ask({.title = TextOf(title), .message = TextOf(message), .box_type = box_type});
   if (answer && choice) *choice = *answer;
   return answer.Status();
 }
@@ -144,7 +148,8 @@ EFI_STATUS ShowTextMessageBoxEx(const char16_t* title, const char16_t* message,
 
   const auto answer = RunMessageBox(*box, [&](const KEY_RECORD& pressed, bool made_choice) {
     if (key_count == 0) return !made_choice && !box->HasButtonRow();
-    const bool listed = std::any_of(keys, keys + key_count, [&](const HOT_KEY& k) { return k.Matches(pressed); });
+    const bool listed =
+        std::any_of(keys, keys + key_count, [&](const HOT_KEY& k) { return k.Matches(pressed); });
     if (listed && key) *key = AsHotKey(pressed);
     return listed;
   });

@@ -60,7 +60,8 @@ EFI_STATUS ReadPasswordKeys(std::span<char16_t> buffer, CellPosition field) {
     }
     if (key.character == CHAR_BACKSPACE && length > 0) buffer[--length] = 0;
     if (key.character == 0 && key.scan_code == SCAN_NULL) GetHost().OnInputLimit();
-    if (key.character >= u' ' && key.character <= u'~' && length < max_length) buffer[length++] = key.character;
+    if (key.character >= u' ' && key.character <= u'~' && length < max_length)
+      buffer[length++] = key.character;
   }
 }
 

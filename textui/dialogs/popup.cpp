@@ -45,7 +45,8 @@ std::u16string_view CutToCells(std::u16string_view text, size_t cells) {
 
 std::u16string AbbreviateToCells(std::u16string_view text, size_t cells) {
   if (CellWidth(text) <= cells) return std::u16string{text};
-  return std::u16string{CutToCells(text, cells - std::min(cells, kEllipsis.size()))}.append(kEllipsis);
+  return std::u16string{CutToCells(text, cells - std::min(cells, kEllipsis.size()))}.append(
+      kEllipsis);
 }
 
 std::vector<std::u16string> SplitLines(std::u16string_view text) {
@@ -63,7 +64,8 @@ CellRect TextPopup::Area() const {
   const ScreenSize screen = PostScreenSize();
   const size_t shown_width = width > screen.columns ? screen.columns - kOversizeMargin : width;
   const size_t shown_height = std::min(height, screen.rows);
-  return {(screen.columns - shown_width) / 2, (screen.rows - shown_height) / 2, shown_width, shown_height};
+  return {(screen.columns - shown_width) / 2, (screen.rows - shown_height) / 2, shown_width,
+          shown_height};
 }
 
 void TextPopup::Draw() const {

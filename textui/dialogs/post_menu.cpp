@@ -30,7 +30,8 @@ class PostMenu {
   EFI_STATUS Run(uint16_t& selection) {
     LayOut();
     const size_t wanted = std::find(order_.begin(), order_.end(), selection) - order_.begin();
-    const bool taken = wanted < order_.size() && list_.SelectFrom(wanted) && list_.Selection() == wanted;
+    const bool taken =
+        wanted < order_.size() && list_.SelectFrom(wanted) && list_.Selection() == wanted;
     if (!taken && !list_.SelectFrom(0)) return EFI_UNSUPPORTED;
 
     while (!outcome_) {
@@ -58,12 +59,14 @@ class PostMenu {
       if (IsHidden(items_[i])) order_.push_back(i);
     }
     beneath_.Uncover();
-    list_.SetListItems(GetConsoleString(texts_, title_), GetConsoleString(texts_, help_), std::move(rows));
+    list_.SetListItems(GetConsoleString(texts_, title_), GetConsoleString(texts_, help_),
+                       std::move(rows));
   }
 
   static TextListBox::RowKind RowKindOf(const POST_MENU_ITEM& item) {
     if (item.text == POST_MENU_ITEM::kSeparator) return TextListBox::RowKind::kSeparator;
-    return item.kind == Kind::kGreyed ? TextListBox::RowKind::kGreyed : TextListBox::RowKind::kSelectable;
+    return item.kind == Kind::kGreyed ? TextListBox::RowKind::kGreyed
+                                      : TextListBox::RowKind::kSelectable;
   }
 
   void ProcessAction(const KeyAction& input, uint16_t& selection) {
@@ -86,7 +89,8 @@ class PostMenu {
     for (size_t step = 0; step < order_.size(); ++step) {
       const size_t position = (list_.Selection() + step) % order_.size();
       const POST_MENU_ITEM& item = At(position);
-      if ((item.kind != Kind::kNormal && item.kind != Kind::kHidden) || !HasHotKey(item, key)) continue;
+      if ((item.kind != Kind::kNormal && item.kind != Kind::kHidden) || !HasHotKey(item, key))
+        continue;
       if (item.kind == Kind::kNormal) list_.SelectFrom(position);
       selection = order_[list_.Selection()];
       return Choose(position);

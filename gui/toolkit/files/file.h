@@ -15,7 +15,7 @@ enum class SeekOrigin { kStart, kCurrent, kEnd };
 
 // An open file; destroying it closes it.
 class File {
-public:
+ public:
   virtual ~File() = default;
 
   virtual uint32_t Size() const = 0;
@@ -39,4 +39,4 @@ inline std::unique_ptr<File> FileOpenForRead(std::string_view path) {
   return FileOpen(path, kFileRead);
 }
 
-} // namespace toolkit
+}  // namespace toolkit

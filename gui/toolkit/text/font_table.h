@@ -14,8 +14,8 @@
 namespace toolkit {
 
 class FontTable {
-public:
-  static FontTable &GetInstance();
+ public:
+  static FontTable& GetInstance();
 
   FontTable();
 
@@ -23,16 +23,16 @@ public:
   // missing or broken.
   void LoadFonts();
   // False when `file` is not a font.
-  bool Add(const EFI_GUID &guid, Bytes file);
+  bool Add(const EFI_GUID& guid, Bytes file);
   // Empties the table and the glyph cache.
   void ReleaseFonts();
 
   // The typeface of `guid`, else the first of the table, else the one built
   // into the driver. It is good until ReleaseFonts, so keep the GUID rather
   // than the typeface.
-  const gfx::Typeface *Find(const std::optional<EFI_GUID> &guid = {}) const;
+  const gfx::Typeface* Find(const std::optional<EFI_GUID>& guid = {}) const;
 
-private:
+ private:
   struct Entry {
     EFI_GUID guid;
     Bytes file;
@@ -43,4 +43,4 @@ private:
   std::unique_ptr<gfx::Typeface> embedded_;
 };
 
-} // namespace toolkit
+}  // namespace toolkit

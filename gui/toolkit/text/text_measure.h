@@ -11,16 +11,14 @@
 namespace toolkit {
 
 // In pixels.
-int TextMeasureRun(std::u16string_view text, const gfx::Font &font);
+int TextMeasureRun(std::u16string_view text, const gfx::Font& font);
 
 // The units up to and including the character at which `width` is reached.
-size_t TextFitCharsWrap(std::u16string_view text, const gfx::Font &font,
-                        int width);
+size_t TextFitCharsWrap(std::u16string_view text, const gfx::Font& font, int width);
 
 // The units of the whole words that fit, with the white space after them, up to
 // and including the first line feed. A word longer than the line is cut, but
 // never to nothing.
-size_t TextFitCharsWordWrap(std::u16string_view text, const gfx::Font &font,
-                            int width);
+size_t TextFitCharsWordWrap(std::u16string_view text, const gfx::Font& font, int width);
 
-} // namespace toolkit
+}  // namespace toolkit

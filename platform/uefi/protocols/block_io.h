@@ -22,14 +22,12 @@ struct EFI_BLOCK_IO_PROTOCOL {
   static constexpr EFI_GUID kGuid = "964E5B21-6459-11D2-8E39-00A0C969723B"_guid;
 
   uint64_t Revision;
-  EFI_BLOCK_IO_MEDIA *Media;
-  EFI_STATUS(EFIAPI *Reset)(EFI_BLOCK_IO_PROTOCOL *self,
-                            bool extended_verification);
-  EFI_STATUS(EFIAPI *ReadBlocks)(EFI_BLOCK_IO_PROTOCOL *self, uint32_t media_id,
-                                 uint64_t lba, size_t size, void *buffer);
-  EFI_STATUS(EFIAPI *WriteBlocks)(EFI_BLOCK_IO_PROTOCOL *self,
-                                  uint32_t media_id, uint64_t lba, size_t size,
-                                  const void *buffer);
-  EFI_STATUS(EFIAPI *FlushBlocks)(EFI_BLOCK_IO_PROTOCOL *self);
+  EFI_BLOCK_IO_MEDIA* Media;
+  EFI_STATUS(EFIAPI* Reset)(EFI_BLOCK_IO_PROTOCOL* self, bool extended_verification);
+  EFI_STATUS(EFIAPI* ReadBlocks)(EFI_BLOCK_IO_PROTOCOL* self, uint32_t media_id, uint64_t lba,
+                                 size_t size, void* buffer);
+  EFI_STATUS(EFIAPI* WriteBlocks)(EFI_BLOCK_IO_PROTOCOL* self, uint32_t media_id, uint64_t lba,
+                                  size_t size, const void* buffer);
+  EFI_STATUS(EFIAPI* FlushBlocks)(EFI_BLOCK_IO_PROTOCOL* self);
 };
 static_assert(sizeof(EFI_BLOCK_IO_PROTOCOL) == 48);

@@ -29,29 +29,23 @@ struct EFI_FIRMWARE_VOLUME2_PROTOCOL {
   static constexpr EFI_GUID kGuid = "220E73B6-6BDB-4413-8405-B974B108619A"_guid;
   using Self = const EFI_FIRMWARE_VOLUME2_PROTOCOL;
 
-  EFI_STATUS(EFIAPI *GetVolumeAttributes)(Self *self, uint64_t *attributes);
-  EFI_STATUS(EFIAPI *SetVolumeAttributes)(Self *self, uint64_t *attributes);
+  EFI_STATUS(EFIAPI* GetVolumeAttributes)(Self* self, uint64_t* attributes);
+  EFI_STATUS(EFIAPI* SetVolumeAttributes)(Self* self, uint64_t* attributes);
   // Both reads allocate the buffer from the pool when `*buffer` is null. With a
   // null `buffer`, ReadFile only describes the file.
-  EFI_STATUS(EFIAPI *ReadFile)(Self *self, const EFI_GUID *name, void **buffer,
-                               size_t *size, EFI_FV_FILETYPE *type,
-                               uint32_t *attributes,
-                               uint32_t *authentication_status);
-  EFI_STATUS(EFIAPI *ReadSection)(Self *self, const EFI_GUID *name,
-                                  EFI_SECTION_TYPE type, size_t instance,
-                                  void **buffer, size_t *size,
-                                  uint32_t *authentication_status);
-  EFI_STATUS(EFIAPI *WriteFile)(Self *self, uint32_t file_count,
-                                uint32_t policy, void *files);
+  EFI_STATUS(EFIAPI* ReadFile)(Self* self, const EFI_GUID* name, void** buffer, size_t* size,
+                               EFI_FV_FILETYPE* type, uint32_t* attributes,
+                               uint32_t* authentication_status);
+  EFI_STATUS(EFIAPI* ReadSection)(Self* self, const EFI_GUID* name, EFI_SECTION_TYPE type,
+                                  size_t instance, void** buffer, size_t* size,
+                                  uint32_t* authentication_status);
+  EFI_STATUS(EFIAPI* WriteFile)(Self* self, uint32_t file_count, uint32_t policy, void* files);
   // `key` is KeySize bytes, all zero at the start of a walk.
-  EFI_STATUS(EFIAPI *GetNextFile)(Self *self, void *key, EFI_FV_FILETYPE *type,
-                                  EFI_GUID *name, uint32_t *attributes,
-                                  size_t *size);
+  EFI_STATUS(EFIAPI* GetNextFile)(Self* self, void* key, EFI_FV_FILETYPE* type, EFI_GUID* name,
+                                  uint32_t* attributes, size_t* size);
   uint32_t KeySize;
   EFI_HANDLE ParentHandle;
-  EFI_STATUS(EFIAPI *GetInfo)(Self *self, const EFI_GUID *type, size_t *size,
-                              void *buffer);
-  EFI_STATUS(EFIAPI *SetInfo)(Self *self, const EFI_GUID *type, size_t size,
-                              const void *buffer);
+  EFI_STATUS(EFIAPI* GetInfo)(Self* self, const EFI_GUID* type, size_t* size, void* buffer);
+  EFI_STATUS(EFIAPI* SetInfo)(Self* self, const EFI_GUID* type, size_t size, const void* buffer);
 };
 static_assert(sizeof(EFI_FIRMWARE_VOLUME2_PROTOCOL) == 80);

@@ -26,8 +26,9 @@ Bytes MakeFormset(uint16_t questions) {
     const uint16_t form = first / kQuestionsPerForm + 1;
     Items controls{Ref({}, form + 1), Checkbox({uint16_t(first + 1), 1, first})};
     for (uint16_t n = first + 1; n < first + kQuestionsPerForm; ++n) {
-      const Bytes question = OneOf({uint16_t(n + 1), 1, n},
-                                   {ifr::Option(0, forms::EFI_IFR_OPTION_DEFAULT), ifr::Option(1), ifr::Option(2)});
+      const Bytes question =
+          OneOf({uint16_t(n + 1), 1, n},
+                {ifr::Option(0, forms::EFI_IFR_OPTION_DEFAULT), ifr::Option(1), ifr::Option(2)});
       controls.push_back(SuppressIf(EqIdVal(first + 1, 0), {question}));
     }
     items.push_back(Form(form, controls));

@@ -82,7 +82,8 @@ TEST_F(BoardBindingTest, AChangedPackageIsParsedIntoTheSamePages) {
   UnbindSetupPages();
   EXPECT_EQ(machine_.hii().live_registrations(), 0);
   Bytes& package = machine_.hii().Find(board::SetupFormsHandle())->packages.at(0);
-  package = ifr::Package(EFI_HII_PACKAGE_FORMS, ifr::Join({{package.begin() + 4, package.end()}, {0}}));
+  package =
+      ifr::Package(EFI_HII_PACKAGE_FORMS, ifr::Join({{package.begin() + 4, package.end()}, {0}}));
   EnterSetup();
   EXPECT_EQ(Page(10004, kBoard).controls.at(0).opcode_offset, 0);
   EXPECT_EQ(DescribeBoard(), compiled);

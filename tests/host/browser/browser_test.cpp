@@ -23,13 +23,14 @@ TestDriver::TestDriver() {
       driver.routed.emplace_back(text);
       RETURN_IF_FAILED(driver.route_status);
       size_t size = driver.stored.size();
-      return HiiConfigRouting()->ConfigToBlock(HiiConfigRouting(), text, driver.stored.data(), &size,
-                                               progress);
+      return HiiConfigRouting()->ConfigToBlock(HiiConfigRouting(), text, driver.stored.data(),
+                                               &size, progress);
     }
     static EFI_STATUS EFIAPI Call(Self* self, EFI_BROWSER_ACTION action, uint16_t question,
                                   uint8_t type, EFI_IFR_TYPE_VALUE* value,
                                   EFI_BROWSER_ACTION_REQUEST* request) {
-      return static_cast<TestDriver*>(self)->on_callback({action, question, type, *value, *request});
+      return static_cast<TestDriver*>(self)->on_callback(
+          {action, question, type, *value, *request});
     }
   };
   ExtractConfig = Operations::Extract;
@@ -38,7 +39,6 @@ TestDriver::TestDriver() {
 }
 
 BrowserTest::BrowserTest() : strings_{*resources::PublishStringPackage(machine_.image())} {
-
   EXPECT_EQ(RegisterEngineStrings(machine_.image()), EFI_SUCCESS);
   machine_.variables().Set({u"Setup", kBareSetupGuid}, Bytes{9, 9, 9, 9});
   IndexSetupData(BareSetupData());

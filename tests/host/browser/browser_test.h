@@ -1,4 +1,5 @@
-// The form browser on the fake firmware, with a front end and a driver that note what they are told.
+// The form browser on the fake firmware, with a front end and a driver that note what they are
+// told.
 #pragma once
 
 #include <gmock/gmock.h>

@@ -13,11 +13,11 @@ TEST_F(ParserTest, MalformedPackagesAreSkippedWithoutHarmToOthers) {
   const Bytes form = Form(1, {Checkbox({1})});
   const Bytes unclosed{form.begin(), form.end() - 2};
   const Items bad_contents = {
-      Form(1, {{0x02, 0x00}}),                         // An opcode of no length.
-      Form(1, {{0x02, 0x7F}}),                         // One that runs past the package.
-      Form(1, {Code(Op::kCheckbox, {0, 0})}),          // A question without its header.
-      Scope(Op::kFormMap, Fields(uint16_t{1}), {}),    // A form map without a method.
-      Join({form, Code(Op::kForm, {2, 0, 0, 0})}),     // A form without a scope.
+      Form(1, {{0x02, 0x00}}),                       // An opcode of no length.
+      Form(1, {{0x02, 0x7F}}),                       // One that runs past the package.
+      Form(1, {Code(Op::kCheckbox, {0, 0})}),        // A question without its header.
+      Scope(Op::kFormMap, Fields(uint16_t{1}), {}),  // A form map without a method.
+      Join({form, Code(Op::kForm, {2, 0, 0, 0})}),   // A form without a scope.
       unclosed,
   };
   for (const Bytes& contents : bad_contents) {
@@ -64,20 +64,23 @@ TEST_F(ParserTest, LinksMakeATreeEvenWhenTheyLoop) {
 
 TEST_F(ParserTest, DefaultsComeFromOptionsOpcodesAndTexts) {
   const auto expression = [](const Items& code) {
-    return Scope(Op::kDefault, Fields(uint16_t{0}, ValueType::kOther), {Scope(Op::kValue, {}, code)});
+    return Scope(Op::kDefault, Fields(uint16_t{0}, ValueType::kOther),
+                 {Scope(Op::kValue, {}, code)});
   };
   const Bytes wide_option = Code(Op::kOneOfOption, {0, 0, 0, 1, 5, 0});
   driver_.stored.resize(40);
-  EnterSetupWith({Form(1, {
-      OneOf({1, 1, 0}, {ifr::Option(4), ifr::Option(5, EFI_IFR_OPTION_DEFAULT)}),
-      Numeric({2, 1, 1}, {Default(0x20, ValueType::kUint8, {6}), Default(1, ValueType::kUint8, {7})}),
-      Numeric({3, 1, 2}, {expression({Number(8)})}),
-      Numeric({4, 1, 3}, {expression({Number(8), Number(1), Code(Op::kAdd)})}),
-      String({5, 1, 4}, 6, {Default(0, ValueType::kString, Fields(kHello))}),
-      QuestionCode(Op::kOrderedList, {6, 1, 20}, {3, 0},
-                   {wide_option, Default(0, ValueType::kBuffer, {5, 0})}),
-      Numeric({7, 1, 30}, {Code(Op::kRefresh, {60}), Code(Op::kLocked)}),
-  })});
+  EnterSetupWith(
+      {Form(1, {
+                   OneOf({1, 1, 0}, {ifr::Option(4), ifr::Option(5, EFI_IFR_OPTION_DEFAULT)}),
+                   Numeric({2, 1, 1}, {Default(0x20, ValueType::kUint8, {6}),
+                                       Default(1, ValueType::kUint8, {7})}),
+                   Numeric({3, 1, 2}, {expression({Number(8)})}),
+                   Numeric({4, 1, 3}, {expression({Number(8), Number(1), Code(Op::kAdd)})}),
+                   String({5, 1, 4}, 6, {Default(0, ValueType::kString, Fields(kHello))}),
+                   QuestionCode(Op::kOrderedList, {6, 1, 20}, {3, 0},
+                                {wide_option, Default(0, ValueType::kBuffer, {5, 0})}),
+                   Numeric({7, 1, 30}, {Code(Op::kRefresh, {60}), Code(Op::kLocked)}),
+               })});
 
   EXPECT_EQ(Control(1).std_default, Bytes{5});
   EXPECT_EQ(Control(1).mfg_default, Bytes{0});

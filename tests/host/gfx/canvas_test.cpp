@@ -50,7 +50,8 @@ void DrawSampler(Canvas& canvas) {
   canvas.FillRoundRect({10, 10, 60, 40}, 6, {.color = 0x80ffffff});
   canvas.StrokeRoundRect({74, 10, 110, 40}, 0, {.color = kWhite, .stroke_width = 4});
   canvas.FillRoundRect({122, 10, 152, 40}, 99, {.color = kAmber, .blur = {4}});
-  canvas.FillRect({164, 10, 230, 40}, {.gradient = RadialGradient{{197, 25}, 33, kAmber, kTransparent}});
+  canvas.FillRect({164, 10, 230, 40},
+                  {.gradient = RadialGradient{{197, 25}, 33, kAmber, kTransparent}});
 
   const PointF zigzag[] = {{10, 90}, {20, 60}, {20, 60}, {30, 85}, {60, 70}, {35, 62}, {66, 56}};
   canvas.DrawPolyline(zigzag, {.color = 0xc01cecfe, .stroke_width = 4});
@@ -75,10 +76,12 @@ void DrawSampler(Canvas& canvas) {
 }
 
 TEST(Canvas, DrawsEveryKindOfShape) {
-  EXPECT_TRUE(MatchesReference(Drawn(240, 108, [](Canvas& canvas) {
-    canvas.Clear(kSlate);
-    DrawSampler(canvas);
-  }), "gfx/shapes"));
+  EXPECT_TRUE(MatchesReference(Drawn(240, 108,
+                                     [](Canvas& canvas) {
+                                       canvas.Clear(kSlate);
+                                       DrawSampler(canvas);
+                                     }),
+                               "gfx/shapes"));
 }
 
 TEST(Canvas, DrawingThroughTilesEqualsDrawingAtOnce) {
@@ -95,7 +98,8 @@ TEST(Canvas, DrawingThroughTilesEqualsDrawingAtOnce) {
 }
 
 TEST(Canvas, CachedCornersEqualTheRasterisedOutline) {
-  const RectF rects[] = {{8, 8, 72, 52}, {8.5F, 9.25F, 70.75F, 50.5F}, {20, 20, 23, 22}, {-9, -7, 95, 30}};
+  const RectF rects[] = {
+      {8, 8, 72, 52}, {8.5F, 9.25F, 70.75F, 50.5F}, {20, 20, 23, 22}, {-9, -7, 95, 30}};
   for (const RectF& rect : rects) {
     for (const float radius : {0.0F, 5.0F, 40.0F}) {
       for (const int blur : {0, 5}) {
@@ -104,10 +108,13 @@ TEST(Canvas, CachedCornersEqualTheRasterisedOutline) {
         const float fitted = std::min({radius, rect.Width() / 2, rect.Height() / 2});
         EXPECT_TRUE(SamePixels(
             Drawn(80, 60, [&](Canvas& c) { c.FillRoundRect(rect, radius, paint); }),
-            Drawn(80, 60, [&](Canvas& c) { c.FillPath(Path::RoundRect(rect, radius), paint); }), 2));
+            Drawn(80, 60, [&](Canvas& c) { c.FillPath(Path::RoundRect(rect, radius), paint); }),
+            2));
         EXPECT_TRUE(SamePixels(
             Drawn(80, 60, [&](Canvas& c) { c.StrokeRoundRect(rect, radius, paint); }),
-            Drawn(80, 60, [&](Canvas& c) { c.FillPath(Path::RoundRectOutline(rect, fitted, 3), paint); }), 2));
+            Drawn(80, 60,
+                  [&](Canvas& c) { c.FillPath(Path::RoundRectOutline(rect, fitted, 3), paint); }),
+            2));
       }
     }
   }
@@ -119,9 +126,12 @@ TEST(Canvas, BlendsAsTheFormulaSays) {
   for (const uint8_t alpha : {255, 254, 100, 1}) {
     Bitmap expected = *backdrop.Clone();
     for (size_t i = 0; i < source.Pixels().size(); ++i) {
-      const auto faded = [&](int shift) { return ((source.Pixels()[i] >> shift & 255) * alpha + 127) / 255; };
+      const auto faded = [&](int shift) {
+        return ((source.Pixels()[i] >> shift & 255) * alpha + 127) / 255;
+      };
       const auto blended = [&](int shift) {
-        return faded(shift) + ((backdrop.Pixels()[i] >> shift & 255) * (255 - faded(24)) + 127) / 255;
+        return faded(shift) +
+               ((backdrop.Pixels()[i] >> shift & 255) * (255 - faded(24)) + 127) / 255;
       };
       expected.Pixels()[i] = Argb(blended(24), blended(16), blended(8), blended(0));
     }
@@ -142,11 +152,13 @@ TEST(Canvas, QuarterTurnKeepsPixelsExact) {
 
 TEST(Canvas, StretchingStaysWithinTheSourcePartAndShrinkingAverages) {
   const Bitmap squares = Chequers(8, 4);
-  const Bitmap stretched = Drawn(30, 20, [&](Canvas& c) { c.DrawBitmapRect(squares, {0, 0, 4, 4}, {0, 0, 30, 20}); });
+  const Bitmap stretched =
+      Drawn(30, 20, [&](Canvas& c) { c.DrawBitmapRect(squares, {0, 0, 4, 4}, {0, 0, 30, 20}); });
   EXPECT_TRUE(SamePixels(stretched, Drawn(30, 20, [](Canvas& c) { c.Clear(kRed); })));
 
   const Bitmap fine = Chequers(60, 1);
-  const Bitmap shrunk = Drawn(12, 12, [&](Canvas& c) { c.DrawBitmapRect(fine, fine.Bounds(), {0, 0, 12, 12}); });
+  const Bitmap shrunk =
+      Drawn(12, 12, [&](Canvas& c) { c.DrawBitmapRect(fine, fine.Bounds(), {0, 0, 12, 12}); });
   EXPECT_TRUE(SamePixels(shrunk, Drawn(12, 12, [](Canvas& c) { c.Clear(0xffff8080); }), 2));
 }
 
@@ -154,7 +166,8 @@ TEST(Canvas, ColorMatrixWorksOnUnmultipliedColors) {
   // Green takes red, red becomes 10, blue overflows, and the alpha is halved.
   constexpr ColorMatrix kMatrix = {0, 0, 0, 0, 10, 1, 0, 0, 0, 0, 0, 0, 9, 0, 0, 0, 0, 0, 0.5F, 0};
   const Bitmap source = Drawn(1, 1, [](Canvas& c) { c.Clear(0x80c80040); });
-  EXPECT_TRUE(SamePixels(Drawn(1, 1, [&](Canvas& c) { c.DrawBitmap(source, {}, {.color_matrix = &kMatrix}); }),
+  EXPECT_TRUE(SamePixels(
+      Drawn(1, 1, [&](Canvas& c) { c.DrawBitmap(source, {}, {.color_matrix = &kMatrix}); }),
       Drawn(1, 1, [](Canvas& c) { c.Clear(0x400ac8ff); }), 1));
 }
 
@@ -172,7 +185,8 @@ TEST(Canvas, KnowsWhereItHasDrawn) {
 
 TEST(Canvas, SurvivesAbsurdGeometry) {
   const Bitmap chequers = Chequers(4, 1);
-  for (const float number : {0.0F, -3.0F, 1e-20F, 1e9F, -1e30F, std::numeric_limits<float>::quiet_NaN()}) {
+  for (const float number :
+       {0.0F, -3.0F, 1e-20F, 1e9F, -1e30F, std::numeric_limits<float>::quiet_NaN()}) {
     Drawn(20, 20, [&](Canvas& canvas) {
       const auto draw = [&] {
         canvas.FillRoundRect({-number, 1, number, 9}, number, {.blur = {3}});
@@ -194,12 +208,13 @@ TEST(Canvas, SurvivesAbsurdGeometry) {
 }
 
 TEST(BoxBlur, AveragesTwentyOnePixelsEachWayAndRepeatsTheEdges) {
-  Bitmap bitmap = Drawn(41, 5, [](Canvas& c) { c.FillRect({20, 0, 21, 5}, {.color = Rgb(210, 105, 21)}); });
+  Bitmap bitmap =
+      Drawn(41, 5, [](Canvas& c) { c.FillRect({20, 0, 21, 5}, {.color = Rgb(210, 105, 21)}); });
   BoxBlur(bitmap);
   EXPECT_TRUE(SamePixels(bitmap, Drawn(41, 5, [](Canvas& canvas) {
-    canvas.Clear(kBlack);
-    canvas.FillRect({10, 0, 31, 5}, {.color = Rgb(10, 5, 1)});
-  })));
+                           canvas.Clear(kBlack);
+                           canvas.FillRect({10, 0, 31, 5}, {.color = Rgb(10, 5, 1)});
+                         })));
 
   bitmap = Drawn(1, 12, [](Canvas& c) { c.FillRect({0, 0, 1, 1}, {.color = Rgb(210, 0, 0)}); });
   BoxBlur(bitmap);

@@ -39,7 +39,8 @@ TEST(DevicePathTest, TheClosestDeviceIsFoundWithTheRestOfThePath) {
   fake::Handles& handles = machine.handles();
   const DevicePath partition = fake::PartitionPath(fake::SataPath(0), 1, {});
   handles.Install(kProtocol, nullptr, handles.InstallDevicePath(fake::SataPath(0)));
-  const EFI_HANDLE closest = handles.Install(kProtocol, nullptr, handles.InstallDevicePath(partition));
+  const EFI_HANDLE closest =
+      handles.Install(kProtocol, nullptr, handles.InstallDevicePath(partition));
 
   const auto located = LocateDevicePath(kProtocol, DevicePath{partition}.AppendFile(u"a"));
   ASSERT_TRUE(located);

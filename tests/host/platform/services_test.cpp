@@ -24,7 +24,8 @@ constexpr EFI_GUID kGuid = "11111111-2222-3333-4444-555555555555"_guid;
 // A driver that has a name for its controllers in one language only.
 class NamingDriver {
  public:
-  NamingDriver(fake::Machine& machine, const EFI_GUID& protocol, const char* language, const char16_t* name)
+  NamingDriver(fake::Machine& machine, const EFI_GUID& protocol, const char* language,
+               const char16_t* name)
       : language_{language}, name_{name} {
     names_.Bind<&NamingDriver::GetControllerName>(names_.GetControllerName);
     handle_ = machine.handles().Install(protocol, names_.get());
@@ -33,13 +34,15 @@ class NamingDriver {
   // With a child, opens the protocol on that child's behalf.
   void Open(EFI_HANDLE controller, const EFI_GUID& protocol, EFI_HANDLE child = nullptr) const {
     void* interface = nullptr;
-    ASSERT_EQ(BootServices().OpenProtocol(controller, &protocol, &interface, handle_, child ? child : controller,
+    ASSERT_EQ(BootServices().OpenProtocol(
+                  controller, &protocol, &interface, handle_, child ? child : controller,
                   child ? EFI_OPEN_PROTOCOL_BY_CHILD_CONTROLLER : EFI_OPEN_PROTOCOL_BY_DRIVER),
               EFI_SUCCESS);
   }
 
  private:
-  EFI_STATUS GetControllerName(EFI_HANDLE, EFI_HANDLE, const char* language, const char16_t** name) {
+  EFI_STATUS GetControllerName(EFI_HANDLE, EFI_HANDLE, const char* language,
+                               const char16_t** name) {
     if (language != language_) return EFI_UNSUPPORTED;
     *name = name_;
     return EFI_SUCCESS;
@@ -129,7 +132,8 @@ TEST_F(ServicesTest, VariablesAreListedByGuidHoweverLongTheirNames) {
 
 TEST_F(ServicesTest, CapsulesAreFoundOneAfterAnotherInTheHandOffList) {
   EXPECT_EQ(GetBootMode(), std::nullopt);
-  static constexpr EFI_HOB_GENERIC_HEADER kCapsule{EFI_HOB_TYPE_UEFI_CAPSULE, sizeof(EFI_HOB_UEFI_CAPSULE)};
+  static constexpr EFI_HOB_GENERIC_HEADER kCapsule{EFI_HOB_TYPE_UEFI_CAPSULE,
+                                                   sizeof(EFI_HOB_UEFI_CAPSULE)};
   struct {
     EFI_HOB_HANDOFF_INFO_TABLE start{{EFI_HOB_TYPE_HANDOFF, sizeof start}, 0, BOOT_ON_FLASH_UPDATE};
     EFI_HOB_UEFI_CAPSULE first{kCapsule};

@@ -21,7 +21,9 @@ constexpr EFI_STRING_ID kEnglishOnly = 3;
 constexpr EFI_STRING_ID kFrenchOnly = 4;
 
 void ChooseLanguage(std::string_view code) {
-  ASSERT_EQ(WriteVariable(kPlatformLangVariable, kStoredRuntime, ByteWriter{}.TerminatedAscii(code).View()), EFI_SUCCESS);
+  ASSERT_EQ(WriteVariable(kPlatformLangVariable, kStoredRuntime,
+                          ByteWriter{}.TerminatedAscii(code).View()),
+            EFI_SUCCESS);
 }
 
 class StringsTest : public testing::Test {
@@ -29,8 +31,13 @@ class StringsTest : public testing::Test {
   fake::Machine machine_;
   // French comes first, so that falling back on the package's first language would show.
   EFI_HII_HANDLE package_ = machine_.hii().Add(
-      {.strings = {{"fr-FR", {{kLanguageName, u"Français"}, {kTranslated, u"Démarrage"}, {kFrenchOnly, u"Seul"}}},
-                   {"en-US", {{kLanguageName, u"English"}, {kTranslated, u"Boot"}, {kEnglishOnly, u"ab\r\nabcd"}}}}});
+      {.strings = {
+           {"fr-FR",
+            {{kLanguageName, u"Français"}, {kTranslated, u"Démarrage"}, {kFrenchOnly, u"Seul"}}},
+           {"en-US",
+            {{kLanguageName, u"English"},
+             {kTranslated, u"Boot"},
+             {kEnglishOnly, u"ab\r\nabcd"}}}}});
 };
 
 TEST_F(StringsTest, TextsFollowTheStoredLanguageAndAreEnglishWithoutOne) {
@@ -117,7 +124,8 @@ TEST_F(StringsTest, RenderingGivesAPictureOfTheLineAndNeverLeaks) {
 }
 
 TEST(HiiProtocolsTest, EachOfTheFourIsRequired) {
-  for (const EFI_GUID& missing : {EFI_HII_FONT_PROTOCOL::kGuid, EFI_HII_DATABASE_PROTOCOL::kGuid,
+  for (const EFI_GUID& missing :
+       {EFI_HII_FONT_PROTOCOL::kGuid, EFI_HII_DATABASE_PROTOCOL::kGuid,
         EFI_HII_STRING_PROTOCOL::kGuid, EFI_HII_CONFIG_ROUTING_PROTOCOL::kGuid}) {
     fake::Machine machine{{.without = {missing}}};
     const EFI_HII_HANDLE package = machine.hii().Add({.strings = {{"en-US", {{1, u"English"}}}}});

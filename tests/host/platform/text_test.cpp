@@ -17,7 +17,8 @@ TEST(FormatTest, ConversionsFollowTheFirmwaresRulesAndNotThoseOfC) {
   const std::pair<std::u16string, std::u16string_view> cases[] = {
       {FormatString(u"%05x|%X|%5d|%*d", 0x1F, 0xAB, 42, 3, 7), u"0001f|AB|   42|  7"},
       {FormatString(u"%d %x", -1, -1), u"-1 ffffffff"},
-      {FormatString(u"%d %ld %lx", 1LL << 32, INT64_MIN, -1LL), u"0 -9223372036854775808 ffffffffffffffff"},
+      {FormatString(u"%d %ld %lx", 1LL << 32, INT64_MIN, -1LL),
+       u"0 -9223372036854775808 ffffffffffffffff"},
       {FormatString(u"%8s|%S|%a|%c", u"é", "b", "c", u'語'), u"é|b|c|語"},
       {FormatString(u"%u %5q %d%%", 1), u"u q 1%"},
       {FormatString(u"%g", kGuid), u"0be4df61-03ca-01d2-aa0d-00e098032b8c"},
