@@ -1,0 +1,35 @@
+#include "gui/setup/input/launch.h"
+
+#include "engine/post/graphics_screen.h"
+#include "engine/run_state.h"
+#include "gui/toolkit/runtime/application.h"
+#include "gui/toolkit/runtime/compositor.h"
+#include "platform/protocols/pointer_device.h"
+
+namespace setup {
+
+EFI_STATUS LaunchFromSetup(const std::function<EFI_STATUS()>& launch) {
+  if (engine::NoBootAttempt()) return EFI_ACCESS_DENIED;
+
+  const engine::Resolution resolution = engine::GetScreenResolution();
+  const engine::EngineState state = engine::GetEngineState();
+  PointerDeviceProtocol* const pointer = toolkit::CApplication::GetInstance().GetPointerProtocol();
+  if (pointer != nullptr) {
+    pointer->Suspend();
+    pointer->Detach();
+  }
+
+  const EFI_STATUS status = launch();
+
+  if (pointer != nullptr) {
+    pointer->Attach(PointerDeviceProtocol::kAttachModeSetup);
+    pointer->Resume();
+  }
+  engine::SetEngineState(state);
+  engine::SetClosestGraphicsMode(resolution);
+  // The back buffer still holds the picture, so no other copy of the screen is needed.
+  toolkit::CCompositor::GetInstance().InvalidateScreen();
+  return status;
+}
+
+}  // namespace setup
