@@ -3,6 +3,7 @@
 #include "engine/hooks/before_reset.h"
 #include "engine/hooks/drive_names.h"
 #include "engine/hooks/page_arrangement.h"
+#include "engine/hooks/reset_request.h"
 #include "engine/legacy/legacy_bios.h"
 #include "engine/passwords/drive_security.h"
 #include "engine/passwords/password_prompt.h"
@@ -21,6 +22,7 @@
 #include "engine/post/password_checks.h"
 #include "engine/post/post_logo.h"
 #include "engine/saving/restore_values.h"
+#include "engine/service/setup_service.h"
 #include "platform/input/key_map.h"
 #include "textui/host.h"
 #include "textui/message_area.h"
@@ -45,7 +47,8 @@ textui::ColorScheme DefaultColorScheme() {
 
 // Load and POST.
 const PlainHook HOOK_ENGINE_LOADED{EngineLoadedDefault, InstallPostHotKeyProtocol};
-const PlainHook HOOK_POST_LOGO{DrawPostLogo, DrawLargeScreenPrompt, SignalConsoleInputReady};
+const PlainHook HOOK_POST_LOGO{DrawPostLogo, CheckPendingResetRequest, DrawLargeScreenPrompt,
+                               SignalConsoleInputReady};
 const PlainHook HOOK_POST_TEXT_MODE{SignalConsoleInputReady};
 const PlainHook HOOK_POST_SCREEN_READY{};
 const PlainHook HOOK_POST_LOGO_OFF{};
@@ -68,7 +71,7 @@ const PlainHook HOOK_AFTER_LEGACY_BOOT{DeleteLastBoot, RetryLegacyGroupBoot};
 const PlainHook HOOK_SETUP_ENTRY_PREPARE{CheckSetupEntryPassword, DecorateBootOptionNames,
                                          NotifySetupEntry};
 const PlainHook HOOK_SETUP_PAGES_PREPARE{ArrangeSetupPages};
-const PlainHook HOOK_SETUP_ENTERED{PrepareCsmSettings};
+const PlainHook HOOK_SETUP_ENTERED{PrepareCsmSettings, InstallSetupService};
 const PlainHook HOOK_VALUE_CHANGED{};
 const PlainHook HOOK_DEFAULTS_PREPARED{};
 const LoadDefaultsHook HOOK_LOAD_OPTIMIZED_DEFAULTS{LoadDefaultValues};

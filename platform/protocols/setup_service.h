@@ -36,9 +36,13 @@ struct SETUP_SERVICE_PROTOCOL {
                                          size_t* size);
   uint64_t(EFIAPI* GetUiFlags)();
   uint64_t(EFIAPI* Reserved)();
+  // `buffer` has room for `max_length` characters and a terminator. Cancelling leaves it alone.
   EFI_STATUS(EFIAPI* EditBox)(EFI_HII_HANDLE handle, EFI_STRING_ID title, EFI_STRING_ID text,
                               char16_t* buffer, size_t max_length);
   EFI_STATUS(EFIAPI* LaunchTuneset)(PROFILE_PROVIDER provider);
   void(EFIAPI* LoadDefaults)();
 };
 static_assert(sizeof(SETUP_SERVICE_PROTOCOL) == 80);
+
+// Signalled at every entry into setup, once the protocol is there.
+inline constexpr EFI_GUID SETUP_SERVICE_READY_SIGNAL = "56A12F31-1AE8-47E8-AB28-4AAF6BDAA834"_guid;

@@ -1,0 +1,17 @@
+// A dialog in which the user picks one row of a list.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "gui/setup/dialogs/dialog_text.h"
+
+namespace setup {
+
+// Waits for the choice; nothing after Cancel or Esc. An empty list is reported as an error instead.
+std::optional<size_t> RunListPopup(const DialogText& title, const DialogText& help,
+                                   const std::vector<std::u16string>& rows);
+
+}  // namespace setup

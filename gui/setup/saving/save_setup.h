@@ -1,0 +1,38 @@
+// The one way in which the graphical setup saves, discards or replaces the values being edited.
+#pragma once
+
+#include "platform/base/status.h"
+
+namespace setup {
+
+// How a screen that keeps edits of its own takes part. Every member may be null.
+struct SaveParticipant {
+  // Moves pending edits into the value cache. Runs before the review and before every save.
+  void (*flush_edits)() = nullptr;
+  // Writes the screen's own variables. Runs at every save that no form refuses.
+  EFI_STATUS (*store)() = nullptr;
+  // The cache holds the stored values again: forget pending edits.
+  void (*on_discarded)() = nullptr;
+  // The cache holds the optimized or the user's defaults, or a profile.
+  void (*on_defaults_loaded)() = nullptr;
+};
+
+// Once, when the driver loads.
+void RegisterSaveParticipant(const SaveParticipant& participant);
+
+void FlushPendingEdits();
+
+// False when a form refused or a write failed. The user has then been told, and setup must go on.
+[[nodiscard]] bool SaveSetup();
+// Leave setup, if the save succeeds.
+void SaveAndExit();
+void SaveAndReset();
+
+void DiscardChanges();
+void LoadOptimizedDefaults();
+// Tells the screens that the cache was overwritten with a whole set of values.
+void AnnounceLoadedValues();
+
+void ShowSaveError(EFI_STATUS status);
+
+}  // namespace setup
