@@ -9,6 +9,8 @@
 #include "board/devices/platform_data.h"
 #include "board/devices/pointer.h"
 #include "board/drives/sata_drives.h"
+#include "board/flash/boot_mode.h"
+#include "board/flash/signature.h"
 #include "board/forms/setup_forms.h"
 #include "board/sample_driver/sample_driver.h"
 #include "platform/base/format.h"
@@ -35,6 +37,8 @@ constexpr Device kDevices[] = {
     {"image source", InstallImageSource},
     {"fast boot", InstallFastBoot},
     {"SATA drives", InstallSataDrives},
+    {"image verifier", InstallImageVerifier},
+    {"boot mode", ApplyBootMode},
     {"platform data", InstallPlatformData},
     {"factory settings", CreateSetupVariables},
     {"forms", InstallSetupForms},  // After the devices that they report on.

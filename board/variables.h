@@ -16,4 +16,7 @@ inline constexpr VariableId kKeptLanguageVariable{u"KeptLanguage", kBoardGuid};
 // One byte; when it is not 0, every start is a fast boot.
 inline constexpr VariableId kFastBootVariable{u"FastBoot", kBoardGuid};
 
+// The EFI_BOOT_MODE of the next start only.
+inline constexpr VariableId kNextBootModeVariable{u"NextBootMode", kBoardGuid};
+
 }  // namespace board

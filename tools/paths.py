@@ -6,3 +6,4 @@ ROOT = Path(__file__).resolve().parent.parent
 BUILD = ROOT / "build"
 FIRMWARE = BUILD / "firmware"
 HOST = BUILD / "host"
+UPDATE_FILE = FIRMWARE / "UPDATE.CAP"  # A newer, signed firmware for trying the flash tool.

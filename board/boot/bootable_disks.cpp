@@ -1,6 +1,7 @@
 #include "board/boot/bootable_disks.h"
 
 #include "platform/base/format.h"
+#include "platform/uefi/file_handle.h"
 #include "platform/uefi/protocol.h"
 #include "platform/uefi/protocols/block_io.h"
 #include "platform/uefi/protocols/simple_file_system.h"
@@ -12,13 +13,6 @@ constexpr char16_t kDefaultLoader[] = u"\\EFI\\BOOT\\BOOTX64.EFI";
 constexpr char16_t kCdRom[] = u"CD-ROM";
 constexpr char16_t kUsbDrive[] = u"USB Drive";
 constexpr char16_t kHardDisk[] = u"Hard Disk";
-
-bool HasLoader(EFI_FILE_PROTOCOL& root) {
-  EFI_FILE_PROTOCOL* loader = nullptr;
-  if (Failed(root.Open(&root, &loader, kDefaultLoader, EFI_FILE_MODE_READ, 0))) return false;
-  loader->Close(loader);
-  return true;
-}
 
 std::u16string VolumeLabel(EFI_FILE_PROTOCOL& root) {
   char16_t label[64] = {};
@@ -47,11 +41,8 @@ std::vector<BootableDisk> FindBootableDisks() {
   for (const EFI_HANDLE handle : LocateHandles<EFI_SIMPLE_FILE_SYSTEM_PROTOCOL>()) {
     const auto device = DevicePath::OfHandle(handle);
     if (!device || !HandleHasProtocol(handle, EFI_BLOCK_IO_PROTOCOL::kGuid)) continue;
-    auto* file_system = HandleProtocol<EFI_SIMPLE_FILE_SYSTEM_PROTOCOL>(handle);
-    EFI_FILE_PROTOCOL* root = nullptr;
-    if (Failed(file_system->OpenVolume(file_system, &root))) continue;
-    if (HasLoader(*root)) disks.push_back(Describe(*device, VolumeLabel(*root)));
-    root->Close(root);
+    const auto root = OpenRoot(handle);
+    if (root && OpenFile(handle, kDefaultLoader)) disks.push_back(Describe(*device, VolumeLabel(**root)));
   }
   return disks;
 }

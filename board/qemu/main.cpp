@@ -2,11 +2,13 @@
 // before it has looked at any boot option.
 
 #include "board/board.h"
+#include "board/flash/flash_chip.h"
 #include "board/qemu/firmware_config.h"
 #include "board/qemu/image_log.h"
 #include "board/qemu/serial_log.h"
 #include "board/qemu/trace.h"
 #include "platform/runtime/image_main.h"
+#include "platform/uefi/protocol.h"
 #include "platform/uefi/protocols/dxe_services.h"
 #include "platform/uefi/protocols/simple_text_output.h"
 
@@ -14,8 +16,11 @@ namespace {
 
 constexpr char kVolumeFile[] = "opt/tavo/board.fv";
 
+// The firmware that was flashed last, or else the built-in one.
 EFI_STATUS PublishVolume(const EFI_DXE_SERVICES& dxe) {
-  auto volume = board::ReadHostFile(kVolumeFile);
+  ConnectAllControllers();
+  auto volume = board::ReadFlashedFirmware();
+  if (!volume) volume = board::ReadHostFile(kVolumeFile);
   if (!volume) return volume.Status();
   const size_t size = volume->Size();
   EFI_HANDLE handle = nullptr;

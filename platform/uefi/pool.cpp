@@ -27,3 +27,9 @@ Result<PoolBuffer> PoolBuffer::Allocate(size_t size, EFI_MEMORY_TYPE type) {
   if (!data) return EFI_OUT_OF_RESOURCES;
   return PoolBuffer{data, size};
 }
+
+Result<PoolBuffer> PoolBuffer::Copy(ByteSpan bytes) {
+  void* data = CopyToPool(bytes);
+  if (!data) return EFI_OUT_OF_RESOURCES;
+  return PoolBuffer{data, bytes.size()};
+}

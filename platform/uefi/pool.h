@@ -27,6 +27,7 @@ char16_t* CopyToPool(std::u16string_view text);
 class PoolBuffer {
  public:
   static Result<PoolBuffer> Allocate(size_t size, EFI_MEMORY_TYPE type = EfiBootServicesData);
+  static Result<PoolBuffer> Copy(ByteSpan bytes);
 
   PoolBuffer() = default;
   // Takes over a buffer that a service allocated.

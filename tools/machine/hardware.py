@@ -9,7 +9,8 @@ from dataclasses import dataclass, field
 from pathlib import Path
 
 from tools.machine.disks import DEFAULT_LOADER, FatDisk
-from tools.paths import FIRMWARE
+from tools.machine.flash_chip import create_flash_chip
+from tools.paths import FIRMWARE, UPDATE_FILE
 
 STOCK_FIRMWARE = Path("/usr/share/OVMF/OVMF_CODE_4M.fd")
 EMPTY_VARIABLE_STORE = Path("/usr/share/OVMF/OVMF_VARS_4M.fd")
@@ -29,6 +30,10 @@ class Hardware:
     def variable_store(self) -> Path:
         return self.state / "vars.fd"
 
+    @property
+    def flash_chip(self) -> Path:
+        return self.state / "flash.img"
+
     def usb_drive(self, number: int = 0) -> FatDisk:
         return FatDisk(self.state / self.usb_drives[number])
 
@@ -43,6 +48,10 @@ class Hardware:
         for number in range(len(self.usb_drives)):
             if not (drive := self.usb_drive(number)).path.exists():
                 drive.create(f"USB{number + 1}")
+                if number == 0:
+                    drive.write(UPDATE_FILE.name, UPDATE_FILE.read_bytes())
+        if not self.flash_chip.exists():
+            create_flash_chip(self.flash_chip)
         if self.demo_disk and not (disk := self.internal_disk()).path.exists():
             loader = (FIRMWARE / "demo.efi").read_bytes()
             disk.create("DEMO")
@@ -100,4 +109,9 @@ def _network_card(hardware: Hardware) -> list[str]:
     return ["-netdev", "user,id=lan,restrict=on", "-device", "e1000,netdev=lan"]
 
 
-_DEVICES = [_chipset, _firmware, _graphics_card, _usb, _internal_disk, _network_card]
+def _flash_chip(hardware: Hardware) -> list[str]:
+    return ["-drive", f"if=none,id=flash,format=raw,file={option_value(hardware.flash_chip)}",
+            "-device", "virtio-blk-pci,drive=flash,addr=0x1e"]
+
+
+_DEVICES = [_flash_chip, _chipset, _firmware, _graphics_card, _usb, _internal_disk, _network_card]

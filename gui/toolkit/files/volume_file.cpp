@@ -1,20 +1,12 @@
 #include "gui/toolkit/files/volume_file.h"
 
 #include <limits>
-#include <optional>
 
 #include "platform/base/text.h"
-#include "platform/uefi/pool.h"
-#include "platform/uefi/protocol.h"
-#include "platform/uefi/protocols/simple_file_system.h"
+#include "platform/uefi/file_handle.h"
 
 namespace toolkit {
 namespace {
-
-struct FileCloser {
-  void operator()(EFI_FILE_PROTOCOL* file) const { file->Close(file); }
-};
-using FileHandle = std::unique_ptr<EFI_FILE_PROTOCOL, FileCloser>;
 
 class VolumeFile final : public File {
  public:
@@ -50,37 +42,20 @@ class VolumeFile final : public File {
   uint32_t position_ = 0;
 };
 
-std::optional<EFI_FILE_INFO> InfoOf(EFI_FILE_PROTOCOL& file) {
-  size_t size = 0;
-  if (file.GetInfo(&file, &EFI_FILE_INFO::kGuid, &size, nullptr) != EFI_BUFFER_TOO_SMALL) {
-    return std::nullopt;
-  }
-  const auto buffer = PoolBuffer::Allocate(size);
-  if (!buffer || Failed(file.GetInfo(&file, &EFI_FILE_INFO::kGuid, &size, buffer->Data()))) {
-    return std::nullopt;
-  }
-  return FromBytes<EFI_FILE_INFO>(buffer->Span());
-}
-
 }  // namespace
 
 std::unique_ptr<File> OpenVolumeFile(EFI_HANDLE volume, std::string_view path, uint16_t flags) {
-  auto* file_system = HandleProtocol<EFI_SIMPLE_FILE_SYSTEM_PROTOCOL>(volume);
-  EFI_FILE_PROTOCOL* opened = nullptr;
-  if (!file_system || Failed(file_system->OpenVolume(file_system, &opened))) return nullptr;
-  const FileHandle root{opened};
-
   const uint64_t mode = ((flags & kFileRead) != 0 ? EFI_FILE_MODE_READ : 0) |
                         ((flags & kFileWrite) != 0 ? EFI_FILE_MODE_WRITE : 0);
-  if (Failed(root->Open(root.get(), &opened, ToUcs2(path).c_str(), mode, 0))) return nullptr;
-  FileHandle file{opened};
+  auto file = OpenFile(volume, ToUcs2(path), mode);
+  if (!file) return nullptr;
 
-  const auto info = InfoOf(*file);
+  const auto info = GetFileInfo(**file);
   if (!info || (info->Attribute & EFI_FILE_DIRECTORY) != 0 ||
       info->FileSize > std::numeric_limits<uint32_t>::max()) {
     return nullptr;
   }
-  return std::make_unique<VolumeFile>(std::move(file), static_cast<uint32_t>(info->FileSize));
+  return std::make_unique<VolumeFile>(std::move(*file), static_cast<uint32_t>(info->FileSize));
 }
 
 }  // namespace toolkit
