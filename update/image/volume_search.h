@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/uefi/pool.h"
-#include "platform/uefi/protocols/firmware_volume.h"
+#include "platform/uefi/protocols/firmware_volume2.h"
 
 namespace update {
 
