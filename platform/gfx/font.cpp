@@ -11,6 +11,7 @@
 #include "platform/base/instance.h"
 #include "platform/gfx/raster/free_type.h"
 #include "platform/runtime/library_guard.h"
+#include "platform/runtime/spare_stack.h"
 
 namespace gfx {
 namespace {
@@ -118,7 +119,9 @@ class Typeface::Face {
     const uint64_t key = static_cast<uint64_t>(size) << 32 | code_point;
     if (const auto cached = glyphs_.find(key); cached != glyphs_.end()) return cached->second;
 
-    Glyph glyph = Render(code_point, size);
+    // Hinting takes some 70 KB of stack.
+    Glyph glyph;
+    RunOnSpareStack([&] { glyph = Render(code_point, size); });
     Family& family = Instance<Family>();
     if (family.cached_bytes > kMaxCachedBytes) family.Purge();
     const Rect& bounds = glyph.mask.Bounds();

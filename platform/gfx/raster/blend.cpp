@@ -1,112 +1,74 @@
 #include "platform/gfx/raster/blend.h"
 
-#include <cstring>
+#include <algorithm>
+#include <array>
+
+#include "platform/base/instance.h"
+#include "platform/gfx/raster/blend_kernels.h"
 
 namespace gfx {
 namespace {
 
-// Four pixels are handled at a time with only shifts, masks, additions and 16-bit multiplications.
-// An emulator runs those natively, whereas it interprets packing and shuffling.
-constexpr int kGroupSize = 4;
-using Group = uint32_t __attribute__((vector_size(16)));
-using Lanes = uint16_t __attribute__((vector_size(16)));
-using Pairs = uint64_t __attribute__((vector_size(16)));
-
-Group Load(const Pixel* pixels) {
-  Group group;
-  std::memcpy(&group, pixels, sizeof(group));
-  return group;
-}
-
-void Store(Pixel* pixels, Group group) { std::memcpy(pixels, &group, sizeof(group)); }
-
-Group Repeat(Pixel pixel) { return Group{pixel, pixel, pixel, pixel}; }
-
-// ScalePixel for a group; each pixel has its own factor.
-Group Scale(Group pixels, Group factors) {
-  const auto both = reinterpret_cast<Lanes>(factors | factors << 16);
-  const auto lanes = reinterpret_cast<Lanes>(pixels);
-  const Lanes low = (lanes & 0xff) * both + 0x80;
-  const Lanes high = (lanes >> 8) * both + 0x80;
-  return reinterpret_cast<Group>((low + (low >> 8)) >> 8 | ((high + (high >> 8)) & 0xff00));
-}
-
-Group Over(Group source, Group backdrop) { return source + Scale(backdrop, ~source >> 24); }
-
-bool IsTransparent(Group group) {
-  const auto pairs = reinterpret_cast<Pairs>(group);
-  return (pairs[0] | pairs[1]) == 0;
-}
-
-bool IsOpaque(Group group) {
-  constexpr uint64_t kAlphas = 0xff000000ff000000;
-  const auto pairs = reinterpret_cast<Pairs>(group);
-  return (pairs[0] & pairs[1] & kAlphas) == kAlphas;
-}
-
-// Looks for short cuts two groups at a time, which halves what the looking costs.
-void BlendGroupPairs(Pixel* destination, int count, const Pixel* source) {
-  for (int i = 0; i < count; i += 2 * kGroupSize) {
-    const int j = i + kGroupSize;
-    const Group first = Load(source + i);
-    const Group second = Load(source + j);
-    if (IsOpaque(first & second)) {
-      Store(destination + i, first);
-      Store(destination + j, second);
-    } else if (!IsTransparent(first | second)) {
-      Store(destination + i, Over(first, Load(destination + i)));
-      Store(destination + j, Over(second, Load(destination + j)));
-    }
+uint64_t TicksForARow(const BlendKernels& kernels) {
+  constexpr int kLength = 512;
+  constexpr int kTries = 8;
+  std::array<Pixel, kLength> source;
+  std::array<Pixel, kLength> destination{};
+  source.fill(Premultiply(WithAlpha(kWhite, kOpaque / 2)));
+  uint64_t fewest = UINT64_MAX;
+  for (int i = 0; i < kTries; ++i) {
+    const uint64_t start = __builtin_ia32_rdtsc();
+    kernels.blend(destination.data(), kLength, source.data());
+    fewest = std::min<uint64_t>(fewest, __builtin_ia32_rdtsc() - start);
   }
+  return fewest;
 }
 
-void BlendFadedGroups(Pixel* destination, int count, const Pixel* source, uint8_t alpha) {
-  const Group factors = Repeat(alpha);
-  for (int i = 0; i < count; i += kGroupSize) {
-    const Group group = Load(source + i);
-    if (IsTransparent(group)) continue;
-    Store(destination + i, Over(Scale(group, factors), Load(destination + i)));
+// Vectors win clearly on a processor and lose as clearly in an emulator, so the two run a race.
+struct FasterKernels : BlendKernels {
+  FasterKernels()
+      : BlendKernels{TicksForARow(kVectorKernels) < TicksForARow(kScalarKernels) ? kVectorKernels
+                                                                                 : kScalarKernels} {
   }
-}
+};
 
-int InWholeGroups(int count) { return count - count % kGroupSize; }
+int InWholeRuns(int count) { return count - count % BlendKernels::kRun; }
 
 }  // namespace
 
 void FillRow(Pixel* destination, int count, Pixel pixel) {
-  const int grouped = InWholeGroups(count);
-  const Group group = Repeat(pixel);
-  for (int i = 0; i < grouped; i += kGroupSize) Store(destination + i, group);
-  for (int i = grouped; i < count; ++i) destination[i] = pixel;
+  const int in_runs = InWholeRuns(count);
+  // A fixed length lets the compiler use its widest stores.
+  for (int i = 0; i < in_runs; i += BlendKernels::kRun) {
+    std::fill_n(destination + i, BlendKernels::kRun, pixel);
+  }
+  std::fill(destination + in_runs, destination + count, pixel);
 }
 
 void BlendSolidRow(Pixel* destination, int count, Pixel source) {
   if (source == 0) return;
   if (AlphaOf(source) == kOpaque) return FillRow(destination, count, source);
-  const int grouped = InWholeGroups(count);
-  const Group group = Repeat(source);
-  for (int i = 0; i < grouped; i += kGroupSize) {
-    Store(destination + i, Over(group, Load(destination + i)));
-  }
-  for (int i = grouped; i < count; ++i) destination[i] = gfx::Over(source, destination[i]);
+  const int in_runs = InWholeRuns(count);
+  Instance<FasterKernels>().blend_solid(destination, in_runs, source);
+  for (int i = in_runs; i < count; ++i) destination[i] = Over(source, destination[i]);
 }
 
 void BlendCoverageRow(Pixel* destination, int count, Pixel source, const uint8_t* coverage) {
   for (int i = 0; i < count; ++i) {
-    if (coverage[i] == 0) continue;
-    destination[i] = gfx::Over(ScalePixel(source, coverage[i]), destination[i]);
+    if (coverage[i] != 0) destination[i] = Over(ScalePixel(source, coverage[i]), destination[i]);
   }
 }
 
 void BlendRow(Pixel* destination, int count, const Pixel* source, uint8_t alpha) {
-  const int grouped = count - count % (2 * kGroupSize);
+  const BlendKernels& kernels = Instance<FasterKernels>();
+  const int in_runs = InWholeRuns(count);
   if (alpha == kOpaque) {
-    BlendGroupPairs(destination, grouped, source);
+    kernels.blend(destination, in_runs, source);
   } else {
-    BlendFadedGroups(destination, grouped, source, alpha);
+    kernels.blend_faded(destination, in_runs, source, alpha);
   }
-  for (int i = grouped; i < count; ++i) {
-    if (source[i] != 0) destination[i] = gfx::Over(ScalePixel(source[i], alpha), destination[i]);
+  for (int i = in_runs; i < count; ++i) {
+    if (source[i] != 0) destination[i] = Over(ScalePixel(source[i], alpha), destination[i]);
   }
 }
 

@@ -6,6 +6,7 @@
 #include <random>
 
 #include "platform/gfx/blur.h"
+#include "platform/gfx/raster/blend_kernels.h"
 #include "tests/support/reference_picture.h"
 
 namespace gfx {
@@ -139,6 +140,19 @@ TEST(Canvas, BlendsAsTheFormulaSays) {
     Canvas{actual}.DrawBitmap(source, {}, {.alpha = alpha});
     EXPECT_TRUE(SamePixels(actual, expected)) << int{alpha};
   }
+}
+
+TEST(BlendKernels, AgreeWithEachOther) {
+  Bitmap source = Noise(64, 1, 1);
+  source.Row(0)[21] = source.Row(0)[20];
+  const auto blended = [&](const BlendKernels& kernels) {
+    Bitmap bitmap = Noise(64, 3, 2);
+    kernels.blend_solid(bitmap.Row(0), 64, Premultiply(0x70c08040));
+    kernels.blend(bitmap.Row(1), 64, source.Row(0));
+    kernels.blend_faded(bitmap.Row(2), 64, source.Row(0), 77);
+    return bitmap;
+  };
+  EXPECT_TRUE(SamePixels(blended(kScalarKernels), blended(kVectorKernels)));
 }
 
 TEST(Canvas, QuarterTurnKeepsPixelsExact) {
