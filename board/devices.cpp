@@ -8,10 +8,12 @@
 #include "board/devices/monitor.h"
 #include "board/devices/platform_data.h"
 #include "board/devices/pointer.h"
+#include "board/devices/tuning.h"
 #include "board/drives/sata_drives.h"
 #include "board/flash/boot_mode.h"
 #include "board/flash/signature.h"
 #include "board/forms/setup_forms.h"
+#include "board/raid_driver/raid_driver.h"
 #include "board/sample_driver/sample_driver.h"
 #include "platform/base/format.h"
 #include "platform/uefi/protocols/simple_text_output.h"
@@ -43,6 +45,8 @@ constexpr Device kDevices[] = {
     {"factory settings", CreateSetupVariables},
     {"forms", InstallSetupForms},  // After the devices that they report on.
     {"sample card", InstallSampleDriver},
+    {"RAID driver", InstallRaidDriver},
+    {"tuning", InstallTuning},
 };
 // clang-format on
 // clang-format on

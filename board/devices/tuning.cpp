@@ -12,6 +12,7 @@ namespace {
 using formset::SetupStore;
 
 constexpr uint32_t kStockRatio = 36;
+constexpr uint8_t kManualOverclocking = 1;
 
 SetupStore* EditedSettings() {
   auto* const service = LocateProtocol<SETUP_SERVICE_PROTOCOL>();
@@ -49,6 +50,7 @@ uint8_t EFIAPI Estimate(TunedPart part) {
 
 void EFIAPI Apply() {
   if (SetupStore* const settings = EditedSettings()) {
+    settings->overclock_mode = kManualOverclocking;
     settings->core_ratio = kStockRatio + ExtraRatio(*settings);
   }
 }

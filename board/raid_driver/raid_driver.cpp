@@ -24,6 +24,7 @@ constexpr uint16_t kDeleteQuestions[kRaidVolumeCount] = {kDelete0Question, kDele
 
 struct DriverState {
   DevicePath path = DevicePath{}.Append(NodeKind::kHardwareVendor, BytesOf(kRaidDriverNodeGuid));
+  EFI_HII_CONFIG_ACCESS_PROTOCOL access{};
   EFI_HII_HANDLE forms = nullptr;
   Volume planned;
   uint8_t described_members = 0;
@@ -147,8 +148,6 @@ EFI_STATUS EFIAPI RouteConfig(EFI_HII_CONFIG_ACCESS_PROTOCOL* /*self*/,
   return EFI_SUCCESS;
 }
 
-constexpr EFI_HII_CONFIG_ACCESS_PROTOCOL kConfigAccess{ExtractConfig, RouteConfig, Callback};
-
 }  // namespace
 }  // namespace raid
 
@@ -156,10 +155,11 @@ EFI_STATUS InstallRaidDriver() {
   if (ReadSetupVariable().ValueOr({}).sata_mode != kSataModeRaid) return EFI_SUCCESS;
   RETURN_IF_FAILED(LocateHiiProtocols());
   raid::DriverState& state = raid::State();
+  state.access = {raid::ExtractConfig, raid::RouteConfig, raid::Callback};
   EFI_HANDLE handle = nullptr;
-  RETURN_IF_FAILED(BootServices().InstallProtocolInterface(
-      &handle, &EFI_DEVICE_PATH_PROTOCOL::kGuid, EFI_NATIVE_INTERFACE, state.path.Get()));
-  RETURN_IF_FAILED(Publish(raid::kConfigAccess, handle));
+  RETURN_IF_FAILED(BootServices().InstallProtocolInterface(&handle, &state.access.kGuid,
+                                                           EFI_NATIVE_INTERFACE, &state.access));
+  RETURN_IF_FAILED(Publish(*state.path.Get(), handle));
   const auto* const packages =
       reinterpret_cast<const EFI_HII_PACKAGE_LIST_HEADER*>(raid::PackageList().data());
   return HiiDatabase()->NewPackageList(HiiDatabase(), packages, handle, &state.forms);

@@ -10,6 +10,8 @@ inline constexpr VariableId kSetupVariable{u"Setup", kSetupGuid};
 inline constexpr uint8_t kCsmOn = 1;
 inline constexpr uint8_t kCsmOff = 2;
 
+inline constexpr uint8_t kSataModeRaid = 1;
+
 struct SetupVariable {
   uint8_t other_0[4];
   uint8_t usb_in_fast_boot;

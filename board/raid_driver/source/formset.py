@@ -22,5 +22,8 @@ FORMSET = Formset(GUID, "RAID Controller", "Deletes RAID volumes.", stores=[conf
     Form(1, "RAID Controller", [
         Subtitle("Press F11 and choose the RAID tab to create a volume."),
         *VOLUMES,
+        # A condition can only test a question.
+        SuppressIf(True, [Numeric(present, None, 0, 1, help=None, is_setting=False)
+                          for present in config.has_volume]),
     ]),
 ], extra_texts=ANSWERS)
