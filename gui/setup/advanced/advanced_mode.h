@@ -1,0 +1,24 @@
+// The main page of setup: the engine's forms under a row of tabs, between a top bar and a bottom
+// bar, with a help box below and the hardware monitor at the side.
+#pragma once
+
+#include <string>
+
+#include "gui/setup/pages/page_node.h"
+
+namespace setup {
+
+// Builds the page for the forms that are bound now.
+void BuildAdvancedMode();
+// Null before that.
+PageNode* AdvancedModeTree();
+bool IsAdvancedModeShown();
+
+// Shows the page with the form that was open last, or with the start form.
+void ShowAdvancedMode();
+
+// The parent of the form pages, 837 x 466. A tab's own page may hang there too.
+PageNode& FormArea();
+void SetHelpText(std::u16string text);
+
+}  // namespace setup
