@@ -62,6 +62,8 @@ class CTextLabel : public CViewHandler {
 
   // The lines as they are shown at the view's present size.
   const TextLayout& LayOut();
+  // The room for a line at the view's present width.
+  int GetTextWidth() const { return TextBox(GetView()).Width(); }
   // The lines that the whole text takes at the view's present width.
   size_t GetLineCount() const;
 

@@ -11,6 +11,7 @@
 #include <variant>
 #include <vector>
 
+#include "platform/base/secret.h"
 #include "platform/uefi/types.h"
 
 namespace toolkit {
@@ -66,6 +67,12 @@ class Value {
   EFI_TIME Time() const { return Read<EFI_TIME, EFI_TIME>(); }
   std::span<const uint16_t> Ids() const {
     return Read<std::vector<uint16_t>, std::span<const uint16_t>>();
+  }
+
+  // Empties the value, and leaves nothing of a text in memory.
+  void Wipe() {
+    if (auto* text = std::get_if<std::u16string>(&content_)) ::Wipe(*text);
+    content_ = std::monostate{};
   }
 
  private:

@@ -1,0 +1,56 @@
+#include "gui/toolkit/widgets/list_row.h"
+
+#include <utility>
+
+namespace toolkit {
+namespace {
+
+constexpr int kRightInset = 10;
+
+}  // namespace
+
+CListRow::CListRow(CView& parent, int width) : CLabel{parent} {
+  CView& view = GetView();
+  view.SetWidth(width);
+  view.SetDirty(false);
+  view.SetFocusable(true);
+
+  CTextLabel& label = GetLabel();
+  label.SetBreakAtWords(false);
+  label.SetRightInset(kRightInset);
+  Style().text_color.normal = theme::kText;
+  label.GetView().SetForeColor(theme::kText);
+}
+
+void CListRow::SetOwner(Owner owner, uint32_t row_index) {
+  owner_ = std::move(owner);
+  row_index_ = row_index;
+}
+
+void CListRow::SetHighlighted(bool highlighted) {
+  SetFocused(highlighted);
+  UpdateLook();
+}
+
+void CListRow::SetRowWidth(int width, int indent) {
+  GetView().SetWidth(width);
+  GetLabel().GetView().SetX(indent);
+  GetLabel().GetView().SetWidth(width - indent);
+  RefreshText();
+}
+
+void CListRow::ApplyProperties(PropertyList properties) {
+  Base::ApplyProperties(properties);
+  CView& label_view = GetLabel().GetView();
+  label_view.SetAutoHeight(true);
+  if (const CView* parent = GetView().GetParent()) label_view.SetWidth(parent->GetWidth());
+  RefreshText();
+}
+
+void CListRow::Activate() {
+  if (owner_ && IsEnabled()) owner_(row_index_);
+}
+
+void CListRow::OnClick(const PointerEvent& /*event*/) { Activate(); }
+
+}  // namespace toolkit
