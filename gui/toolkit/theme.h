@@ -53,6 +53,15 @@ inline constexpr Color kSeparator = 0xff777777;
 inline constexpr Color kScrollThumb = 0xffffffff;
 inline constexpr Color kAlert = 0xffff0037;
 
+// Buttons, fields and rows of the setup's pages.
+inline constexpr Color kButtonFill = 0xff242c35;
+inline constexpr Color kButtonActiveFill = 0xff17424f;  // With the focus or under the pointer.
+inline constexpr Color kFieldFill = 0xff0b0f13;
+inline constexpr Color kOutline = 0xff4a5663;
+inline constexpr Color kHairline = 0xff2c353f;  // Between areas, and around what is disabled.
+inline constexpr Color kRowFocus = 0xff17394a;
+inline constexpr Color kRowHover = 0xff202933;
+
 // Progress bars, charts and gauges.
 inline constexpr Color kProgressTrack = 0xffffffff;
 inline constexpr Color kProgressFill = 0xfff08040;

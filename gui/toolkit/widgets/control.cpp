@@ -132,6 +132,8 @@ void CControl::ApplyToView(const LayoutProperty& property) {
   ApplyMatching<int>(kContentLengths, property, GetContentView());
   ApplyMatching<gfx::Color>(kViewColors, property, view);
   ApplyMatching<bool>(kViewFlags, property, view);
+  if (property.id == PropCornerRadius) Frame().corner_radius = property.value.Int();
+  if (property.id == PropFrameInset) Frame().inset = property.value.Int();
   if (property.id == PropAlpha) view.SetAlpha(property.value.As<uint8_t>());
 }
 

@@ -60,6 +60,8 @@ enum PropertyId : uint16_t {
   PropHoverFillColor = 1008,
   PropHoverFocusFillColor = 1009,
   PropSelectedFillColor = 1024,
+  PropCornerRadius = 1100,  // In pixels, whatever the screen.
+  PropFrameInset = 1101,    // Likewise.
 
   PropImageFile = 313,
   PropFocusImageFile = 324,
