@@ -25,13 +25,14 @@ void RegisterFunctionKey(uint16_t scan_code, FunctionKeyHandler handler) {
   rows.push_back({{.scan_code = scan_code}, handler});
 }
 
-void DispatchFunctionKey(const KEY_RECORD& key) {
+bool DispatchFunctionKey(const KEY_RECORD& key) {
   // The handlers are picked first: one that waits in a dialog reads further keys into `key`.
   std::vector<FunctionKeyHandler> handlers;
   for (const auto& row : Instance<FunctionKeyTable>().rows) {
     if (row.key.Matches(key)) handlers.push_back(row.handler);
   }
   for (const FunctionKeyHandler handler : handlers) handler();
+  return !handlers.empty();
 }
 
 }  // namespace setup

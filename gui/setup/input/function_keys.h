@@ -14,7 +14,7 @@ using FunctionKeyHandler = void (*)();
 // one twice.
 void RegisterFunctionKey(uint16_t scan_code, FunctionKeyHandler handler);
 
-// Runs the key's handlers in the order of their registration.
-void DispatchFunctionKey(const KEY_RECORD& key);
+// Runs the key's handlers in the order of their registration; false when it has none.
+bool DispatchFunctionKey(const KEY_RECORD& key);
 
 }  // namespace setup

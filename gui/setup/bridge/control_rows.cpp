@@ -1,0 +1,306 @@
+#include "gui/setup/bridge/control_rows.h"
+
+#include <algorithm>
+#include <iterator>
+#include <optional>
+#include <vector>
+
+#include "gui/setup/bridge/control_values.h"
+#include "gui/setup/bridge/list_entries.h"
+#include "gui/setup/bridge/page_lookup.h"
+#include "gui/setup/bridge/row_layouts.h"
+#include "gui/setup/pages/item_table.h"
+#include "gui/setup/pages/node_widgets.h"
+#include "gui/setup/pages/pictures.h"
+#include "gui/setup/pages/styles.h"
+#include "platform/base/instance.h"
+
+namespace setup {
+namespace {
+
+using forms::SETUP_CONTROL;
+using namespace row_layout;  // NOLINT(google-build-using-namespace)
+
+// Forms of the board's formset whose rows are special.
+constexpr uint16_t kOverclockingForm = 10009;
+constexpr uint16_t kMonitorForm = 10013;
+constexpr uint16_t kSmallPrintForm = 10075;
+constexpr uint16_t kMemoryTimingForm = 10411;
+
+constexpr uint8_t kLiveValueSeconds = 3;
+constexpr uint8_t kLastChannelWithOwnReadout = 3;
+constexpr std::u16string_view kSeparatorPrompt = u":--:";
+
+struct RowHooks {
+  RowFocusHandler on_focus = nullptr;
+  ReadoutProvider readouts;
+};
+
+// Checks and rules are controls too, but have nothing to show.
+bool HasRow(const SETUP_CONTROL& control) {
+  return control.opcode && control.type != forms::CONTROL_TYPE_NONE &&
+         control.type != forms::CONTROL_TYPE_RULE && control.type != forms::CONTROL_TYPE_MENU;
+}
+
+bool IsSubtitle(const SETUP_CONTROL& control) {
+  return control.opcode.Code() == forms::Op::kSubtitle;
+}
+
+bool IsChosenByItsPrompt(const SETUP_CONTROL& control) {
+  return control.IsSubmenu() || control.type == forms::CONTROL_TYPE_PASSWORD ||
+         control.type == forms::CONTROL_TYPE_ACTION;
+}
+
+std::vector<SETUP_CONTROL> ListRowControls(const forms::SETUP_PAGE& page) {
+  std::vector<SETUP_CONTROL> controls;
+  for (const SETUP_CONTROL& control : page.controls) {
+    if (!HasRow(control)) continue;
+    if (IsListTemplate(control)) {
+      std::ranges::move(MakeListEntries(control), std::back_inserter(controls));
+    } else {
+      controls.push_back(control);
+    }
+  }
+  return controls;
+}
+
+// In seconds; 0 for a control that is not read again by itself.
+uint8_t RefreshInterval(const SETUP_CONTROL& control, uint16_t form_id) {
+  constexpr int kClockPeriodsPerTick = 5;
+  constexpr int kValuePeriodsPerTick = 10;
+  const uint8_t period = control.flags.refresh_period;
+  if (period == 0) {
+    const bool is_reading = form_id == kMonitorForm && control.flags.interactive &&
+                            control.type == forms::CONTROL_TYPE_ONE_OF;
+    return is_reading ? kLiveValueSeconds : 0;
+  }
+  switch (control.type) {
+    case forms::CONTROL_TYPE_ACTION: return period;
+    case forms::CONTROL_TYPE_DATE:
+    case forms::CONTROL_TYPE_TIME: return std::max(period / kClockPeriodsPerTick, 1);
+    default: return std::max(period / kValuePeriodsPerTick, 1);
+  }
+}
+
+// Nothing for a control that shows no value.
+std::optional<ItemRow> DescribeControlNode(const SETUP_CONTROL& control) {
+  const auto field = [](Widget widget, std::span<const LayoutRow> style) {
+    return ItemRow{.widget = widget, .box = {0, 0, kValueWidth, kPartHeight}, .style = style};
+  };
+  switch (control.type) {
+    case forms::CONTROL_TYPE_TEXT:
+      return ItemRow{.box = {0, 0, kFullWidth - kSpacing - kTextPromptWidth, kPartHeight},
+                     .style = style::kBodyText};
+    case forms::CONTROL_TYPE_DATE: return field(Widget::kDatePicker, style::kBodyText);
+    case forms::CONTROL_TYPE_TIME: return field(Widget::kTimePicker, style::kBodyText);
+    case forms::CONTROL_TYPE_ONE_OF: return field(Widget::kComboBox, style::kField);
+    case forms::CONTROL_TYPE_CHECKBOX:
+      return ItemRow{.widget = Widget::kSwitch, .box = {0, 0, kSwitchWidth, kPartHeight}};
+    case forms::CONTROL_TYPE_NUMERIC:
+    case forms::CONTROL_TYPE_STRING: return field(Widget::kTextEdit, style::kField);
+    default: return std::nullopt;
+  }
+}
+
+class RowBuilder {
+ public:
+  RowBuilder(const SETUP_CONTROL& control, uint16_t form_id)
+      : control_{std::make_shared<SETUP_CONTROL>(control)}, form_id_{form_id} {}
+
+  PageNode& AppendTo(PageNode& list) {
+    PageNode& row = AppendRow(list);
+    if (control_->type == forms::CONTROL_TYPE_TEXT &&
+        GetControlPrompt(*control_) == kSeparatorPrompt) {
+      AppendItem(row, {.widget = Widget::kSeparator, .box = {0, 0, kFullWidth, PartHeight()}});
+      return row;
+    }
+    if (control_->IsSubmenu()) {
+      AppendItem(row, {.widget = Widget::kImage,
+                       .image = picture::kSubmenu,
+                       .box = {0, 0, kArrowWidth, kPartHeight}});
+    }
+    const std::vector<uint8_t> channels = ReadoutChannels();
+    std::optional<ItemRow> value;
+    if (!IsSubtitle(*control_)) value = DescribeControlNode(*control_);
+    AppendPrompt(row, PromptWidth(value.has_value(), channels));
+    for (const uint8_t channel : channels) AppendReadout(row, channel);
+    if (value) AppendValue(row, *value);
+    return row;
+  }
+
+ private:
+  bool IsSmallPrint() const {
+    return form_id_ == kSmallPrintForm &&
+           (IsSubtitle(*control_) || control_->type == forms::CONTROL_TYPE_TEXT);
+  }
+
+  int PartHeight() const { return IsSmallPrint() ? kSmallPrintRowHeight : kPartHeight; }
+
+  static int ReadoutWidth(uint8_t channel) {
+    return channel > kLastChannelWithOwnReadout ? kVoltageReadoutWidth : kReadoutWidth;
+  }
+
+  int PromptWidth(bool has_value, const std::vector<uint8_t>& channels) const {
+    if (control_->IsSubmenu()) return kFullWidth - kArrowWidth - kSpacing;
+    if (!has_value) return kFullWidth;
+    if (control_->type == forms::CONTROL_TYPE_TEXT) return kTextPromptWidth;
+    int width = kPromptWidth;
+    for (const uint8_t channel : channels) width -= ReadoutWidth(channel) + kSpacing;
+    return width;
+  }
+
+  std::vector<uint8_t> ReadoutChannels() const {
+    const ReadoutProvider& provider = Instance<RowHooks>().readouts;
+    uint8_t last = 0;
+    if ((form_id_ != kOverclockingForm && form_id_ != kMemoryTimingForm) ||
+        (control_->type != forms::CONTROL_TYPE_ONE_OF &&
+         control_->type != forms::CONTROL_TYPE_STRING) ||
+        provider.has_readout == nullptr || !provider.has_readout(control_->prompt, last)) {
+      return {};
+    }
+    if (last > kLastChannelWithOwnReadout) return {last};
+    std::vector<uint8_t> channels;
+    for (uint8_t channel = 0; channel <= last; ++channel) channels.push_back(channel);
+    return channels;
+  }
+
+  PageNode& AppendPart(PageNode& parent, ItemType type, const ItemRow& description) {
+    PageNode& node = AppendItem(parent, description);
+    node.item.type = type;
+    node.item.control = control_;
+    node.clickable = true;
+    if (control_->flags.read_only) node.focusable = false;
+    return node;
+  }
+
+  PageNode& AppendRow(PageNode& list) {
+    const int height = IsSmallPrint()          ? kSmallPrintRowHeight
+                       : control_->IsSubmenu() ? kLinkRowHeight
+                                               : kRowHeight;
+    const LayoutRow centered[] = {{PropPaddingTop, (height - PartHeight()) / 2}};
+    PageNode& row = AppendPart(list, ItemType::kRow,
+                               {.widget = Widget::kScroll,
+                                .box = {0, 0, kRowWidth, height},
+                                .style = kRow,
+                                .layout = centered});
+    row.item.refresh_interval = RefreshInterval(*control_, form_id_);
+    row.item.refresh_countdown = row.item.refresh_interval;
+    row.item.on_event = [&item = row.item](const toolkit::ControlEvent& event) {
+      const RowFocusHandler on_focus = Instance<RowHooks>().on_focus;
+      if (on_focus != nullptr && event.code == toolkit::EventCode::kNotice) {
+        on_focus(item, !event.data.IsEmpty());
+      }
+    };
+    return row;
+  }
+
+  void AppendPrompt(PageNode& row, int width) {
+    ItemRow prompt{.box = {0, 0, width, PartHeight()}, .style = style::kBodyText};
+    if (IsChosenByItsPrompt(*control_)) {
+      prompt.widget = Widget::kButton;
+      prompt.layout = kLink;
+    } else if (IsSmallPrint()) {
+      prompt.layout = kSmallPrint;
+    } else if (IsSubtitle(*control_)) {
+      prompt.layout = kSubtitle;
+    }
+    AppendPart(row, ItemType::kPrompt, prompt);
+  }
+
+  void AppendReadout(PageNode& row, uint8_t channel) {
+    const bool is_single = channel > kLastChannelWithOwnReadout;
+    ItemRecord& item =
+        AppendPart(row, ItemType::kReadout,
+                   {.widget = Widget::kTitledImage,
+                    .image = static_cast<uint16_t>(is_single ? kVoltageImage
+                                                             : kFirstChannelImage + channel),
+                    .box = {0, 0, ReadoutWidth(channel), kPartHeight},
+                    .style = kReadout})
+            .item;
+    item.fetch = [key = control_->prompt, channel] {
+      return Instance<RowHooks>().readouts.text(key, channel);
+    };
+    item.refresh_countdown = item.refresh_interval = kLiveValueSeconds;
+  }
+
+  void AppendValue(PageNode& row, ItemRow value) {
+    value.value_type = GetControlValueType(*control_);
+    if (IsSmallPrint()) {
+      value.layout = kSmallPrint;
+      value.box.height = PartHeight();
+    }
+    AppendPart(row, ItemType::kValue, value);
+  }
+
+  std::shared_ptr<SETUP_CONTROL> control_;  // One copy for all parts of the row.
+  uint16_t form_id_;
+};
+
+bool IsControlRow(const PageTree& node) {
+  return node->item.type == ItemType::kRow && node->item.control;
+}
+
+bool StandsFor(const PageNode* row, const SETUP_CONTROL& control) {
+  const SETUP_CONTROL& own = *row->item.control;
+  return own.package == control.package && own.type == control.type &&
+         own.key_number == control.key_number && own.list_entry == control.list_entry;
+}
+
+// Other drivers' forms can have the same ids as the board's.
+uint16_t BoardFormIdOf(const forms::SETUP_PAGE& page) {
+  return FindPageByFormId(page.form_id) == &page ? page.form_id : 0;
+}
+
+// The back row stays in front of the new rows, and a form's further rows behind them.
+void ReplaceControlRows(PageNode& list, const std::vector<SETUP_CONTROL>& controls,
+                        uint16_t form_id) {
+  auto& rows = list.children;
+  const size_t place = std::ranges::find_if(rows, IsControlRow) - rows.begin();
+  std::erase_if(rows, IsControlRow);
+  const size_t kept = rows.size();
+  for (const SETUP_CONTROL& control : controls) BuildControlRow(list, control, form_id);
+  std::rotate(rows.begin() + place, rows.begin() + kept, rows.end());
+  list.Raise(Pending::kRecreate);
+}
+
+}  // namespace
+
+void AppendControlRows(PageNode& list, const forms::SETUP_PAGE& page) {
+  const uint16_t form_id = BoardFormIdOf(page);
+  for (const SETUP_CONTROL& control : ListRowControls(page)) BuildControlRow(list, control, form_id);
+}
+
+PageNode& BuildControlRow(PageNode& list, const SETUP_CONTROL& control, uint16_t form_id) {
+  return RowBuilder{control, form_id}.AppendTo(list);
+}
+
+bool RebuildSpecialRows(PageNode& form) {
+  const forms::SETUP_PAGE* const page = FindPageById(form.item.page_id);
+  PageNode* const list =
+      FindNode(form, [](const PageNode& node) { return node.item.type == ItemType::kFormContent; });
+  if (page == nullptr || list == nullptr) return false;
+
+  std::vector<SETUP_CONTROL> controls = ListRowControls(*page);
+  std::vector<PageNode*> rows;
+  for (const PageTree& node : list->children) {
+    if (IsControlRow(node)) rows.push_back(node.get());
+  }
+  if (!std::ranges::equal(rows, controls, StandsFor)) {
+    ReplaceControlRows(*list, controls, BoardFormIdOf(*page));
+    return true;
+  }
+  for (size_t i = 0; i < rows.size(); ++i) {
+    *rows[i]->item.control = std::move(controls[i]);
+    if (!rows[i]->item.control->list_entry) continue;
+    for (const PageTree& part : rows[i]->children) part->Raise(Pending::kRefresh);
+  }
+  return false;
+}
+
+void RegisterRowFocusHandler(RowFocusHandler handler) { Instance<RowHooks>().on_focus = handler; }
+
+void RegisterReadoutProvider(const ReadoutProvider& provider) {
+  Instance<RowHooks>().readouts = provider;
+}
+
+}  // namespace setup
