@@ -2,12 +2,15 @@
 
 #include "board/boot/fast_boot.h"
 #include "board/chips/chip_bus.h"
+#include "board/chips/fan_chip.h"
+#include "board/chips/processor_model.h"
 #include "board/devices/image_source.h"
 #include "board/devices/keyboard.h"
 #include "board/devices/languages.h"
 #include "board/devices/monitor.h"
 #include "board/devices/platform_data.h"
 #include "board/devices/pointer.h"
+#include "board/devices/sensors.h"
 #include "board/devices/tuning.h"
 #include "board/drives/sata_drives.h"
 #include "board/flash/boot_mode.h"
@@ -38,6 +41,9 @@ constexpr Device kDevices[] = {
     {"monitor", InstallMonitor},
     {"image source", InstallImageSource},
     {"fast boot", InstallFastBoot},
+    {"processor", InstallProcessorModel},
+    {"fan chip", InstallFanChip},
+    {"sensors", InstallSensors},
     {"SATA drives", InstallSataDrives},
     {"image verifier", InstallImageVerifier},
     {"boot mode", ApplyBootMode},

@@ -16,6 +16,12 @@ inline constexpr VariableId kKeptLanguageVariable{u"KeptLanguage", kBoardGuid};
 // One byte; when it is not 0, every start is a fast boot.
 inline constexpr VariableId kFastBootVariable{u"FastBoot", kBoardGuid};
 
+// One byte each, for trying setup on other hardware: a fixed processor temperature in degrees, the
+// layout code of the memory controllers, and a bit for each slot that holds a graphics card.
+inline constexpr VariableId kCpuTemperatureVariable{u"CpuTemperature", kBoardGuid};
+inline constexpr VariableId kMemoryLayoutVariable{u"MemoryLayout", kBoardGuid};
+inline constexpr VariableId kGraphicsCardsVariable{u"GraphicsCards", kBoardGuid};
+
 // The EFI_BOOT_MODE of the next start only.
 inline constexpr VariableId kNextBootModeVariable{u"NextBootMode", kBoardGuid};
 

@@ -26,8 +26,9 @@ EFI_STATUS EFIAPI OpenPackage(const EFI_GUID* guid) {
   auto& packages = Instance<OpenPackages>().by_guid;
   if (packages.contains(*guid)) return EFI_SUCCESS;
   auto package = ReadFvRawSection(*guid);
-  if (package) packages.emplace(*guid, *std::move(package));
-  return package.Status();
+  if (!package) return package.Status();
+  packages.emplace(*guid, *std::move(package));
+  return EFI_SUCCESS;
 }
 
 EFI_STATUS EFIAPI ClosePackage(const EFI_GUID* guid) {

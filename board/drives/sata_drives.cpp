@@ -14,8 +14,8 @@ namespace board {
 namespace {
 
 constexpr SataDriveModel kModels[] = {
-    {.port = 2, .name = u"ST1000"},
-    {.port = 3, .name = u"TAVO SSD 480"},
+    {.port = 2, .name = u"ST1000", .sectors = 1'953'525'168},
+    {.port = 3, .name = u"TAVO SSD 480", .sectors = 937'703'088},
 };
 
 constexpr size_t kPasswordSize = 32;
@@ -78,7 +78,7 @@ class DiskInfoInterface : public EFI_DISK_INFO_PROTOCOL {
   explicit DiskInfoInterface(const SataDriveModel& model)
       : EFI_DISK_INFO_PROTOCOL{.Interface = EFI_DISK_INFO_AHCI_INTERFACE_GUID,
                                .Inquiry = NoRecord<void*, uint32_t*>,
-                               .Identify = NoRecord<void*, uint32_t*>,
+                               .Identify = OnIdentify,
                                .SenseData = NoRecord<void*, uint32_t*, uint8_t*>,
                                .WhichIde = OnWhichIde},
         model_{model} {}
@@ -87,6 +87,12 @@ class DiskInfoInterface : public EFI_DISK_INFO_PROTOCOL {
   template <typename... Arguments>
   static EFI_STATUS EFIAPI NoRecord(EFI_DISK_INFO_PROTOCOL*, Arguments...) {
     return EFI_NOT_FOUND;
+  }
+  static EFI_STATUS EFIAPI OnIdentify(EFI_DISK_INFO_PROTOCOL* self, void* data, uint32_t* size) {
+    const ATA_IDENTIFY_DATA identity = static_cast<DiskInfoInterface*>(self)->model_.Identify();
+    if (std::exchange(*size, sizeof identity) < sizeof identity) return EFI_BUFFER_TOO_SMALL;
+    std::memcpy(data, &identity, sizeof identity);
+    return EFI_SUCCESS;
   }
   static EFI_STATUS EFIAPI OnWhichIde(EFI_DISK_INFO_PROTOCOL* self, uint32_t* channel,
                                       uint32_t* device) {
@@ -118,6 +124,12 @@ struct SataController {
 };
 
 }  // namespace
+
+ATA_IDENTIFY_DATA SataDriveModel::Identify() const {
+  ATA_IDENTIFY_DATA identity{.command_sets = ATA_IDENTIFY_DATA::kLba48, .sectors_48 = sectors};
+  identity.SetModel(ToAscii(name));
+  return identity;
+}
 
 std::span<SataDrive> SataDrives() { return Instance<SataController>().drives; }
 

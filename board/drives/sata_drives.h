@@ -5,12 +5,16 @@
 #include <string_view>
 
 #include "board/drives/ata_security.h"
+#include "platform/storage/ata_identify.h"
 
 namespace board {
 
 struct SataDriveModel {
+  ATA_IDENTIFY_DATA Identify() const;
+
   uint32_t port;
   std::u16string_view name;
+  uint64_t sectors;
 };
 
 struct SataDrive {

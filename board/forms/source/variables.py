@@ -153,10 +153,10 @@ def fan_record(control):
 fans = EfiStore("Vanta", SETUP_GUID, dict(fan=FAN * 5), contents=fan_record(1) * 4 + fan_record(0))
 
 # Five temperatures in degrees Celsius, then the duties (0 to 255) at the first four.
-STANDARD_PWM_CURVE = [0, 30, 50, 70, 75, 51, 51, 128, 255]
-STANDARD_DC_CURVE = [0, 30, 50, 70, 75, 153, 153, 191, 255]
-TURBO_DEGREES_EARLIER = [0, 10, 10, 10, 10]
-SILENT_DEGREES_LATER = [0, 10, 10, 5, 0]
+STANDARD_PWM_CURVE = [20, 60, 70, 70, 75, 51, 153, 255, 255]
+STANDARD_DC_CURVE = [35, 70, 70, 70, 75, 153, 255, 255, 255]
+TURBO_DEGREES_EARLIER = [10, 15, 15, 15, 0]
+SILENT_DEGREES_LATER = [15, 5, 5, 5, 0]
 
 fan_profiles = EfiStore(
     "VantaConfig", SETUP_GUID, size=110, saving=Saving.NOT_SAVED,
