@@ -1,6 +1,7 @@
 // What an ATA drive answers to IDENTIFY DEVICE.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>

@@ -57,7 +57,7 @@ def test_boot_options_follow_the_disks(machine):
     machine.wait_for_boot(2)
     assert boot_descriptions(machine) == ["Hard Disk DEMO"]
     names = [name for name, _ in variable_store.read(machine.hardware.variable_store)]
-    assert [name for name in names if re.fullmatch("(Boot|Key)[0-9A-F]{4}", name)] == ["Boot0001"]
+    assert [name for name in names if re.fullmatch("(Boot|Key)0[0-9A-F]{3}", name)] == ["Boot0001"]
 
     machine.power_off()
     machine.usb.write(DEFAULT_LOADER, (FIRMWARE / "demo.efi").read_bytes())

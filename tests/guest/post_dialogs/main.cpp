@@ -6,6 +6,7 @@
 #include "platform/runtime/image_main.h"
 #include "platform/uefi/event.h"
 #include "platform/uefi/protocol.h"
+#include "platform/uefi/protocols/hii_database.h"
 #include "resources/string_package.h"
 
 namespace {
@@ -73,7 +74,11 @@ void ShowMenu(const Services& post) {
 }  // namespace
 
 EFI_STATUS ImageMain(EFI_HANDLE image) {
-  const auto package = resources::PublishStringPackage(image);
+  // Any package will do for adding texts to, but the driver has registered this one under its GUID.
+  Bytes strings = ToVector(resources::StringPackageList());
+  ++strings[0];
+  const auto package =
+      InstalledProtocol::Install(image, EFI_HII_PACKAGE_LIST_HEADER::kGuid, strings.data());
   RETURN_IF_FAILED(RegisterEngineStrings(image));
   const Services& post = *LocateProtocol<Services>();
 
