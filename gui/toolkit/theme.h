@@ -47,6 +47,7 @@ inline constexpr Color kControlBorder = 0xffffffff;
 inline constexpr Color kFocusBorder = kAccent;
 inline constexpr Color kHighlightFill = 0x33ffffff;
 inline constexpr Color kRowHighlight = 0xff0f5560;  // The row of a list that Enter would choose.
+inline constexpr Color kFocusedRowFill = 0x55ffffff;
 inline constexpr Color kDisabledFill = 0x0cffffff;
 inline constexpr Color kButtonHoverFill = 0xcccc0c2d;
 inline constexpr Color kSeparator = 0xff777777;

@@ -9,6 +9,7 @@
 #include <variant>
 
 #include "gui/toolkit/animation/animation.h"
+#include "gui/toolkit/layouts/axis.h"
 #include "gui/toolkit/values/value.h"
 #include "gui/toolkit/values/value_descriptor.h"
 #include "gui/toolkit/widgets/control_event.h"
@@ -20,7 +21,6 @@ namespace toolkit {
 
 enum class ControlState : uint8_t { kNormal = 0, kDisabled = 1, kHidden = 2 };
 
-enum class Axis : uint8_t { kVertical, kHorizontal };
 enum class Edge : uint8_t { kStart, kEnd };
 
 // The command for a navigation key, and the key of such a command (else ACTION_NONE).
