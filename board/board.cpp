@@ -6,6 +6,7 @@
 #include "board/boot/stock_leftovers.h"
 #include "board/devices.h"
 #include "board/devices/console_control.h"
+#include "board/dialog_demo/dialog_demo.h"
 #include "board/image.h"
 #include "platform/uefi/protocol.h"
 
@@ -26,6 +27,7 @@ void PowerOn(EFI_HANDLE image, const DriverDispatcher& dispatch_drivers) {
 
 void Main(EFI_HANDLE image, const DriverDispatcher& dispatch_drivers) {
   PowerOn(image, dispatch_drivers);
+  OpenDialogDemoIfAsked();
   for (;;) RunBootPhase();
 }
 

@@ -12,6 +12,7 @@
 #include "board/devices/pointer.h"
 #include "board/devices/sensors.h"
 #include "board/devices/tuning.h"
+#include "board/dialog_demo/dialog_demo.h"
 #include "board/drives/sata_drives.h"
 #include "board/flash/boot_mode.h"
 #include "board/flash/signature.h"
@@ -53,6 +54,7 @@ constexpr Device kDevices[] = {
     {"sample card", InstallSampleDriver},
     {"RAID driver", InstallRaidDriver},
     {"tuning", InstallTuning},
+    {"dialog demo", InstallDialogDemo},
 };
 // clang-format on
 // clang-format on

@@ -25,4 +25,7 @@ inline constexpr VariableId kGraphicsCardsVariable{u"GraphicsCards", kBoardGuid}
 // The EFI_BOOT_MODE of the next start only.
 inline constexpr VariableId kNextBootModeVariable{u"NextBootMode", kBoardGuid};
 
+// One byte, a DialogDemoMode.
+inline constexpr VariableId kDialogDemoVariable{u"DialogDemo", kBoardGuid};
+
 }  // namespace board

@@ -14,4 +14,8 @@ namespace setup {
 std::optional<size_t> RunListPopup(const DialogText& title, const DialogText& help,
                                    const std::vector<std::u16string>& rows);
 
+// The same without the help and the "Ok" button, for a list that has rows.
+std::optional<size_t> ChooseFromList(const DialogText& title,
+ const std::vector<std::u16string>& rows);
+
 }  // namespace setup

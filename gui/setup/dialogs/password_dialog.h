@@ -6,6 +6,6 @@
 namespace setup {
 
 // Returns once the password is changed or the user has given up.
-void RunPasswordDialog(const forms::SETUP_CONTROL& question);
+void RunPasswordDialog(const forms::SETUP_CONTROL& row_control);
 
 }  // namespace setup

@@ -1,6 +1,8 @@
 // The steps that cannot be undone. Each asks first, and returns once it is done or declined.
 #pragma once
 
+#include "gui/setup/dialogs/general_help.h"
+
 namespace setup {
 
 void ConfirmSaveAndExit();
@@ -14,8 +16,6 @@ void ConfirmLoadPreviousValues();
 void ConfirmLoadOptimizedDefaults();
 void ConfirmSaveUserDefaults();
 void ConfirmRestoreUserDefaults();
-
-void ShowGeneralHelp();
 
 // Without a start page, leaving for it ends setup.
 void RegisterStartPage(void (*show)());

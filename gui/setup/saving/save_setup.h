@@ -28,6 +28,10 @@ void FlushPendingEdits();
 void SaveAndExit();
 void SaveAndReset();
 
+// End the main loop, without saving or discarding anything.
+void LeaveSetup();
+void LeaveSetupAndReset();
+
 void DiscardChanges();
 void LoadOptimizedDefaults();
 // Tells the screens that the cache was overwritten with a whole set of values.

@@ -1,0 +1,8 @@
+// The list of the hot keys.
+#pragma once
+
+namespace setup {
+
+void ShowGeneralHelp();
+
+}  // namespace setup
