@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/base/calendar.h"
+
 namespace setup {
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <tuple>
 
 #include "gui/setup/bridge/show_page.h"
 #include "gui/setup/dialogs/dialog.h"
@@ -47,7 +48,8 @@ std::optional<OpenPopup>& Popup() { return SessionState<std::optional<OpenPopup>
 void ShowCursor(bool shown) {
   toolkit::CDesktop::GetInstance().GetCursorView().SetVisible(shown);
   if (auto* pointer = toolkit::CApplication::GetInstance().GetPointerProtocol()) {
-    pointer->SetReporting(shown ? PointerDeviceProtocol::kReportingOn : PointerDeviceProtocol::kReportingOff);
+    pointer->SetReporting(shown ? PointerDeviceProtocol::kReportingOn
+                                : PointerDeviceProtocol::kReportingOff);
   }
 }
 
@@ -80,7 +82,7 @@ void UpdateProgressPopup(const DialogText& title, const DialogText& text, uint32
 void CloseProgressPopup() {
   if (!Popup()) return;
   // What was typed during the wait was not meant for whatever comes next.
-  ReadKey(QueuedKeys::kDiscard);
+  std::ignore = ReadKey(QueuedKeys::kDiscard);
   ShowCursor(true);
   Popup()->origin.Return();
   Popup().reset();

@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "engine/saving/confirm_messages.h"
+#include "forms/model/variable.h"
 #include "forms/values/user_defaults.h"
 #include "forms/values/value_cache.h"
 #include "gui/setup/advanced/advanced_mode.h"
