@@ -9,6 +9,7 @@
 #include "gui/setup/bridge/list_entries.h"
 #include "gui/setup/bridge/page_lookup.h"
 #include "gui/setup/bridge/row_layouts.h"
+#include "gui/setup/hardware/memory_readouts.h"
 #include "gui/setup/pages/item_table.h"
 #include "gui/setup/pages/node_widgets.h"
 #include "gui/setup/pages/pictures.h"
@@ -28,12 +29,20 @@ constexpr uint16_t kSmallPrintForm = 10075;
 constexpr uint16_t kMemoryTimingForm = 10411;
 
 constexpr uint8_t kLiveValueSeconds = 3;
-constexpr uint8_t kLastChannelWithOwnReadout = 3;
 constexpr std::u16string_view kSeparatorPrompt = u":--:";
 
-struct RowHooks {
+struct Readout {
+  ReadoutColumn column;
+  uint16_t image;
+  int width;
+};
+constexpr Readout kChannelReadouts[] = {{ReadoutColumn::kChannelA, kChannelAImage, kReadoutWidth},
+                                        {ReadoutColumn::kChannelB, kChannelBImage, kReadoutWidth}};
+constexpr Readout kVoltageReadout[] = {
+    {ReadoutColumn::kVoltage, kVoltageImage, kVoltageReadoutWidth}};
+
+struct RowFocusListener {
   RowFocusHandler on_focus = nullptr;
-  ReadoutProvider readouts;
 };
 
 // Checks and rules are controls too, but have nothing to show.
@@ -119,11 +128,11 @@ class RowBuilder {
                        .image = picture::kSubmenu,
                        .box = {0, 0, kArrowWidth, kPartHeight}});
     }
-    const std::vector<uint8_t> channels = ReadoutChannels();
+    const std::span<const Readout> readouts = Readouts();
     std::optional<ItemRow> value;
     if (!IsSubtitle(*control_)) value = DescribeControlNode(*control_);
-    AppendPrompt(row, PromptWidth(value.has_value(), channels));
-    for (const uint8_t channel : channels) AppendReadout(row, channel);
+    AppendPrompt(row, PromptWidth(value.has_value(), readouts));
+    for (const Readout& readout : readouts) AppendReadout(row, readout);
     if (value) AppendValue(row, *value);
     return row;
   }
@@ -136,32 +145,25 @@ class RowBuilder {
 
   int PartHeight() const { return IsSmallPrint() ? kSmallPrintRowHeight : kPartHeight; }
 
-  static int ReadoutWidth(uint8_t channel) {
-    return channel > kLastChannelWithOwnReadout ? kVoltageReadoutWidth : kReadoutWidth;
-  }
-
-  int PromptWidth(bool has_value, const std::vector<uint8_t>& channels) const {
+  int PromptWidth(bool has_value, std::span<const Readout> readouts) const {
     if (control_->IsSubmenu()) return kFullWidth - kArrowWidth - kSpacing;
     if (!has_value) return kFullWidth;
     if (control_->type == forms::CONTROL_TYPE_TEXT) return kTextPromptWidth;
     int width = kPromptWidth;
-    for (const uint8_t channel : channels) width -= ReadoutWidth(channel) + kSpacing;
+    for (const Readout& readout : readouts) width -= readout.width + kSpacing;
     return width;
   }
 
-  std::vector<uint8_t> ReadoutChannels() const {
-    const ReadoutProvider& provider = Instance<RowHooks>().readouts;
-    uint8_t last = 0;
-    if ((form_id_ != kOverclockingForm && form_id_ != kMemoryTimingForm) ||
-        (control_->type != forms::CONTROL_TYPE_ONE_OF &&
-         control_->type != forms::CONTROL_TYPE_STRING) ||
-        provider.has_readout == nullptr || !provider.has_readout(control_->prompt, last)) {
+  std::span<const Readout> Readouts() const {
+    if (form_id_ != kOverclockingForm && form_id_ != kMemoryTimingForm) return {};
+    if (control_->type != forms::CONTROL_TYPE_ONE_OF &&
+        control_->type != forms::CONTROL_TYPE_STRING) {
       return {};
     }
-    if (last > kLastChannelWithOwnReadout) return {last};
-    std::vector<uint8_t> channels;
-    for (uint8_t channel = 0; channel <= last; ++channel) channels.push_back(channel);
-    return channels;
+    const std::optional<ReadoutKind> kind = HasDramReadout(control_->prompt);
+    if (!kind) return {};
+    if (kind == ReadoutKind::kVoltage) return kVoltageReadout;
+    return kChannelReadouts;
   }
 
   PageNode& AppendPart(PageNode& parent, ItemType type, const ItemRow& description) {
@@ -186,7 +188,7 @@ class RowBuilder {
     row.item.refresh_interval = RefreshInterval(*control_, form_id_);
     row.item.refresh_countdown = row.item.refresh_interval;
     row.item.on_event = [&item = row.item](const toolkit::ControlEvent& event) {
-      const RowFocusHandler on_focus = Instance<RowHooks>().on_focus;
+      const RowFocusHandler on_focus = Instance<RowFocusListener>().on_focus;
       if (on_focus != nullptr && event.code == toolkit::EventCode::kNotice) {
         on_focus(item, !event.data.IsEmpty());
       }
@@ -207,18 +209,15 @@ class RowBuilder {
     AppendPart(row, ItemType::kPrompt, prompt);
   }
 
-  void AppendReadout(PageNode& row, uint8_t channel) {
-    const bool is_single = channel > kLastChannelWithOwnReadout;
-    ItemRecord& item =
-        AppendPart(row, ItemType::kReadout,
-                   {.widget = Widget::kTitledImage,
-                    .image = static_cast<uint16_t>(is_single ? kVoltageImage
-                                                             : kFirstChannelImage + channel),
-                    .box = {0, 0, ReadoutWidth(channel), kPartHeight},
-                    .style = kReadout})
-            .item;
-    item.fetch = [key = control_->prompt, channel] {
-      return Instance<RowHooks>().readouts.text(key, channel);
+  void AppendReadout(PageNode& row, const Readout& readout) {
+    ItemRecord& item = AppendPart(row, ItemType::kReadout,
+                                  {.widget = Widget::kTitledImage,
+                                   .image = readout.image,
+                                   .box = {0, 0, readout.width, kPartHeight},
+                                   .style = kReadout})
+                           .item;
+    item.fetch = [key = control_->prompt, column = readout.column] {
+      return GetDramReadoutText(key, column);
     };
     item.refresh_countdown = item.refresh_interval = kLiveValueSeconds;
   }
@@ -267,7 +266,8 @@ void ReplaceControlRows(PageNode& list, const std::vector<SETUP_CONTROL>& contro
 
 void AppendControlRows(PageNode& list, const forms::SETUP_PAGE& page) {
   const uint16_t form_id = BoardFormIdOf(page);
-  for (const SETUP_CONTROL& control : ListRowControls(page)) BuildControlRow(list, control, form_id);
+  for (const SETUP_CONTROL& control : ListRowControls(page))
+    BuildControlRow(list, control, form_id);
 }
 
 PageNode& BuildControlRow(PageNode& list, const SETUP_CONTROL& control, uint16_t form_id) {
@@ -297,10 +297,8 @@ bool RebuildSpecialRows(PageNode& form) {
   return false;
 }
 
-void RegisterRowFocusHandler(RowFocusHandler handler) { Instance<RowHooks>().on_focus = handler; }
-
-void RegisterReadoutProvider(const ReadoutProvider& provider) {
-  Instance<RowHooks>().readouts = provider;
+void RegisterRowFocusHandler(RowFocusHandler handler) {
+  Instance<RowFocusListener>().on_focus = handler;
 }
 
 }  // namespace setup

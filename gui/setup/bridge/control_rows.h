@@ -3,8 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
-#include <string>
 
 #include "forms/model/page.h"
 #include "gui/setup/pages/page_node.h"
@@ -25,16 +23,5 @@ bool RebuildSpecialRows(PageNode& form);
 // `handler` hears when the focus enters or leaves a row.
 using RowFocusHandler = void (*)(const ItemRecord& row, bool leaving);
 void RegisterRowFocusHandler(RowFocusHandler handler);
-
-// Live values beside the settings of the overclocking and memory timing forms.
-struct ReadoutProvider {
-  // As `last_channel`: there is a single value, a voltage, and this is its channel.
-  static constexpr uint8_t kVoltage = 255;
-
-  // The key is the string id of the control's prompt.
-  bool (*has_readout)(uint16_t key, uint8_t& last_channel) = nullptr;
-  std::u16string (*text)(uint16_t key, uint8_t channel) = nullptr;
-};
-void RegisterReadoutProvider(const ReadoutProvider& provider);
 
 }  // namespace setup

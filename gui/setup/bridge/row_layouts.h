@@ -24,7 +24,8 @@ inline constexpr int kArrowWidth = 14;
 inline constexpr int kReadoutWidth = 50;
 inline constexpr int kVoltageReadoutWidth = 60;
 
-inline constexpr uint16_t kFirstChannelImage = 268;
+inline constexpr uint16_t kChannelAImage = 268;
+inline constexpr uint16_t kChannelBImage = 269;
 inline constexpr uint16_t kVoltageImage = 272;
 
 inline constexpr LayoutRow kRow[] = {
@@ -35,7 +36,8 @@ inline constexpr LayoutRow kRow[] = {
 };
 
 inline constexpr LayoutRow kSubtitle[] = {{PropTextColor, theme::kHeading}};
-inline constexpr LayoutRow kSmallPrint[] = {{PropFontGuid, resources::kSmallPrintFont}, {PropFontSize, 12}};
+inline constexpr LayoutRow kSmallPrint[] = {{PropFontGuid, resources::kSmallPrintFont},
+                                            {PropFontSize, 12}};
 
 inline constexpr LayoutRow kLink[] = {
     {PropFocusTextColor, theme::kAccent},
