@@ -13,7 +13,9 @@
 #include "board/devices/sensors.h"
 #include "board/devices/tuning.h"
 #include "board/dialog_demo/dialog_demo.h"
+#include "board/drives/nvme_controllers.h"
 #include "board/drives/sata_drives.h"
+#include "board/input_panel/panel_driver.h"
 #include "board/flash/boot_mode.h"
 #include "board/flash/signature.h"
 #include "board/forms/setup_forms.h"
@@ -46,6 +48,8 @@ constexpr Device kDevices[] = {
     {"fan chip", InstallFanChip},
     {"sensors", InstallSensors},
     {"SATA drives", InstallSataDrives},
+    {"NVMe controllers", MarkNvmeControllers},
+    {"input panel", InstallInputPanel},
     {"image verifier", InstallImageVerifier},
     {"boot mode", ApplyBootMode},
     {"platform data", InstallPlatformData},

@@ -1,6 +1,7 @@
 #include "board/devices/keyboard.h"
 
 #include <string>
+#include <utility>
 
 #include "board/image.h"
 #include "platform/base/instance.h"
@@ -16,6 +17,7 @@ struct Keyboard {
   EFI_SIMPLE_TEXT_INPUT_EX_PROTOCOL* input = nullptr;
   std::u16string lock_password;  // Empty while the keyboard is not locked.
   std::u16string typed;          // The latest characters, while it is.
+  char16_t injected = 0;
 };
 
 void TryToUnlock(Keyboard& keyboard, char16_t character) {
@@ -33,7 +35,10 @@ EFI_STATUS EFIAPI ReadKey(VendorKeyProtocol*, KEY_RECORD* record) {
   if (!record) return EFI_INVALID_PARAMETER;
   auto& keyboard = Instance<Keyboard>();
   EFI_KEY_DATA key{};
-  RETURN_IF_FAILED(keyboard.input->ReadKeyStrokeEx(keyboard.input, &key));
+  key.Key.UnicodeChar = std::exchange(keyboard.injected, 0);
+  if (key.Key.UnicodeChar == 0) {
+ RETURN_IF_FAILED(keyboard.input->ReadKeyStrokeEx(keyboard.input, &key));
+}
   if (IsKeyboardLocked()) {
     TryToUnlock(keyboard, key.Key.UnicodeChar);
     return EFI_NOT_READY;
@@ -55,6 +60,8 @@ EFI_STATUS InstallKeyboard() {
   keyboard.protocol = {Reset, ReadKey, keyboard.input->WaitForKeyEx};
   return Publish(keyboard.protocol, console);
 }
+
+void InjectKey(char16_t character) { Instance<Keyboard>().injected = character; }
 
 EFI_STATUS ToggleKeyboardLock(std::u16string_view password) {
   auto& keyboard = Instance<Keyboard>();

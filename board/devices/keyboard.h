@@ -9,6 +9,9 @@ namespace board {
 
 EFI_STATUS InstallKeyboard();
 
+// Has the next read give this character, as if it had been typed.
+void InjectKey(char16_t character);
+
 // Withholds all keys until `password` has been typed, or is given here a second time.
 EFI_STATUS ToggleKeyboardLock(std::u16string_view password);
 bool IsKeyboardLocked();

@@ -73,4 +73,11 @@ EFI_STATUS AtaSecurity::FreezeLock() {
   return EFI_SUCCESS;
 }
 
+EFI_STATUS AtaSecurity::EraseUnit(DrivePasswordType type, ByteSpan password) {
+  if (!Accepts(type, password)) return EFI_DEVICE_ERROR;
+  locked_ = false;
+  digests_ = {};
+  return Store();
+}
+
 }  // namespace board

@@ -24,6 +24,8 @@ class AtaSecurity {
   EFI_STATUS Unlock(DrivePasswordType type, ByteSpan password);
   EFI_STATUS DisablePassword(DrivePasswordType type, ByteSpan password);
   EFI_STATUS FreezeLock();
+  // Only what an erase does to the security state: it ends with no password and unlocked.
+  EFI_STATUS EraseUnit(DrivePasswordType type, ByteSpan password);
 
  private:
   using Digest = std::array<uint8_t, 32>;

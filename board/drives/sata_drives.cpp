@@ -3,33 +3,41 @@
 #include <memory>
 #include <vector>
 
+#include "board/drives/ata_commands.h"
 #include "board/image.h"
 #include "platform/base/byte_writer.h"
 #include "platform/base/instance.h"
 #include "platform/base/text.h"
+#include "platform/storage/ata_commands.h"
 #include "platform/uefi/device_path.h"
+#include "platform/variables/boot_flow_variables.h"
 #include "platform/uefi/protocols/disk_info.h"
 
 namespace board {
 namespace {
 
 constexpr SataDriveModel kModels[] = {
-    {.port = 2, .name = u"ST1000", .sectors = 1'953'525'168},
-    {.port = 3, .name = u"TAVO SSD 480", .sectors = 937'703'088},
+    {2, u"ST1000", 1'953'525'168, 7200},
+    {3, u"TAVO SSD 480", 937'703'088, ATA_IDENTIFY_DATA::kSolidState},
+    {4, u"TAVO SSD 240", 468'862'128, ATA_IDENTIFY_DATA::kSolidState, SecurityFeature::kFrozenAtStart},
+    {5, u"TAVO Flash Module 64", 125'045'424, ATA_IDENTIFY_DATA::kSolidState, SecurityFeature::kAbsent},
 };
 
-constexpr size_t kPasswordSize = 32;
+using ata::kPasswordSize;
 
 // The chipset's controller, behind the bridge at 0:1.3.
-DevicePath PathOfPort(uint32_t port) {
+DevicePath PathOfController() {
   constexpr uint32_t kPciRootBridgeId = 0x0A0341D0;
-  constexpr uint16_t kNoPortMultiplier = 0xFFFF;
   const auto pci = [](uint8_t device, uint8_t function) { return Bytes{function, device}; };
   return DevicePath{}
       .Append(NodeKind::kAcpi, ByteWriter{}.U32(kPciRootBridgeId).U32(0).View())
       .Append(NodeKind::kPci, pci(1, 3))
-      .Append(NodeKind::kPci, pci(0, 1))
-      .Append(NodeKind::kSata, ByteWriter{}.U16(port).U16(kNoPortMultiplier).U16(0).View());
+      .Append(NodeKind::kPci, pci(0, 1));
+}
+
+DevicePath PathOfPort(uint32_t port) {
+  constexpr uint16_t kNoPortMultiplier = 0xFFFF;
+  return PathOfController().Append(NodeKind::kSata, ByteWriter{}.U16(port).U16(kNoPortMultiplier).U16(0).View());
 }
 
 class SecurityInterface : public DRIVE_SECURITY_PROTOCOL {
@@ -121,12 +129,20 @@ struct SataController {
 
   std::vector<SataDrive> drives;
   std::vector<DriveInterfaces> interfaces;
+  DevicePath path = PathOfController();
 };
+
+void FreezeAtStart(std::span<SataDrive> drives) {
+  if (ReadVariable<uint8_t>(kSecureEraseVariable).ValueOr(0) != 0) return;
+  for (SataDrive& drive : drives) {
+    if (drive.model.security == SecurityFeature::kFrozenAtStart) drive.security.FreezeLock();
+  }
+}
 
 }  // namespace
 
 ATA_IDENTIFY_DATA SataDriveModel::Identify() const {
-  ATA_IDENTIFY_DATA identity{.command_sets = ATA_IDENTIFY_DATA::kLba48, .sectors_48 = sectors};
+  ATA_IDENTIFY_DATA identity{.command_sets = ATA_IDENTIFY_DATA::kLba48, .sectors_48 = sectors, .rotation_rate = rotation_rate};
   identity.SetModel(ToAscii(name));
   return identity;
 }
@@ -134,14 +150,17 @@ ATA_IDENTIFY_DATA SataDriveModel::Identify() const {
 std::span<SataDrive> SataDrives() { return Instance<SataController>().drives; }
 
 EFI_STATUS InstallSataDrives() {
-  auto& [drives, interfaces] = Instance<SataController>();
+  auto& [drives, interfaces, path] = Instance<SataController>();
+  FreezeAtStart(drives);
   for (size_t i = 0; i < drives.size(); ++i) {
     EFI_HANDLE& handle = drives[i].handle;
     RETURN_IF_FAILED(BootServices().InstallProtocolInterface(
         &handle, &EFI_DISK_INFO_PROTOCOL::kGuid, EFI_NATIVE_INTERFACE, &interfaces[i].disk_info));
     RETURN_IF_FAILED(Publish(*interfaces[i].path.Get(), handle));
+    if (drives[i].model.security == SecurityFeature::kAbsent) continue;
     RETURN_IF_FAILED(Publish(interfaces[i].security, handle));
   }
+  RETURN_IF_FAILED(PublishDeviceList(drives, path));
   return Publish(kDrivesArrivedGuid, nullptr);
 }
 

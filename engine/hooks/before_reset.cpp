@@ -2,6 +2,7 @@
 
 #include "platform/hardware/hardware.h"
 #include "platform/protocols/sata_device_list.h"
+#include "platform/storage/ata_commands.h"
 #include "platform/uefi/protocol.h"
 
 namespace engine {
@@ -12,7 +13,6 @@ constexpr uint16_t kExtendedCmosDataPort = 0x73;
 constexpr uint8_t kResetFlagIndex = 0x84;
 constexpr uint8_t kResetFlag = 0x02;
 
-constexpr uint8_t kAtaSetFeatures = 0xEF;
 constexpr uint8_t kDisableSataFeature = 0x90;
 constexpr uint16_t kSoftwareSettingsPreservation = 6;
 
@@ -32,7 +32,7 @@ void PreResetSataCommand() {
       if (!device->preserves_settings) continue;
       ATA_COMMAND_BLOCK command{.features = kDisableSataFeature,
                                 .sector_count = kSoftwareSettingsPreservation,
-                                .command = kAtaSetFeatures};
+                                .command = ata::kSetFeatures};
       list->SendCommand(device, &command);
     }
   }

@@ -14,6 +14,7 @@ from tools.paths import FIRMWARE, UPDATE_FILE
 
 STOCK_FIRMWARE = Path("/usr/share/OVMF/OVMF_CODE_4M.fd")
 EMPTY_VARIABLE_STORE = Path("/usr/share/OVMF/OVMF_VARS_4M.fd")
+NVME_DRIVE_SIZE = 2 << 30  # A sparse file.
 
 
 @dataclass
@@ -24,6 +25,7 @@ class Hardware:
     screen: tuple[int, int] = (1024, 768)
     demo_disk: bool = True
     usb_drives: list[str] = field(default_factory=lambda: ["usb.img"])
+    nvme_drive: bool = False
     network_card: bool = False
 
     @property
@@ -33,6 +35,10 @@ class Hardware:
     @property
     def flash_chip(self) -> Path:
         return self.state / "flash.img"
+
+    @property
+    def nvme_image(self) -> Path:
+        return self.state / "nvme.img"
 
     def usb_drive(self, number: int = 0) -> FatDisk:
         return FatDisk(self.state / self.usb_drives[number])
@@ -52,6 +58,9 @@ class Hardware:
                     drive.write(UPDATE_FILE.name, UPDATE_FILE.read_bytes())
         if not self.flash_chip.exists():
             create_flash_chip(self.flash_chip)
+        if self.nvme_drive and not self.nvme_image.exists():
+            with self.nvme_image.open("wb") as image:
+                image.truncate(NVME_DRIVE_SIZE)
         if self.demo_disk and not (disk := self.internal_disk()).path.exists():
             loader = (FIRMWARE / "demo.efi").read_bytes()
             disk.create("DEMO")
@@ -103,6 +112,15 @@ def _internal_disk(hardware: Hardware) -> list[str]:
             "-device", "ide-hd,drive=demo,bus=ide.0,model=TAVO Demo Disk"]
 
 
+def _nvme_drive(hardware: Hardware) -> list[str]:
+    if not hardware.nvme_drive:
+        return []
+    image = option_value(hardware.nvme_image)
+    return ["-drive", f"if=none,id=ssd,format=raw,discard=unmap,file={image}",
+            "-device", "nvme,drive=ssd,serial=TAVO0001,addr=0x1d,"
+                       "logical_block_size=4096,physical_block_size=4096"]
+
+
 def _network_card(hardware: Hardware) -> list[str]:
     if not hardware.network_card:
         return []
@@ -114,4 +132,5 @@ def _flash_chip(hardware: Hardware) -> list[str]:
             "-device", "virtio-blk-pci,drive=flash,addr=0x1e"]
 
 
-_DEVICES = [_flash_chip, _chipset, _firmware, _graphics_card, _usb, _internal_disk, _network_card]
+_DEVICES = [_flash_chip, _chipset, _firmware, _graphics_card, _usb, _internal_disk, _nvme_drive,
+            _network_card]

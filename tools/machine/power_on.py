@@ -70,7 +70,8 @@ def connection_arguments(options: argparse.Namespace) -> list[str]:
 
 def main() -> None:
     options = parse_options(sys.argv[1:])
-    hardware = Hardware(options.state, screen=options.screen, network_card=not options.no_network)
+    hardware = Hardware(options.state, screen=options.screen, nvme_drive=True,
+                        network_card=not options.no_network)
     try:
         hardware.create_missing_state()
     except OSError as error:

@@ -15,6 +15,9 @@ namespace toolkit {
 class CChevron;
 class CListBox;
 
+// Whether any combo box shows its list.
+bool IsDropDownOpen();
+
 class CComboBox : public CTextControl {
  public:
   using Base = CTextControl;
