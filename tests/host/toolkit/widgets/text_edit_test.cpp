@@ -1,0 +1,158 @@
+#include "gui/toolkit/widgets/text_edit.h"
+
+#include "gui/toolkit/widgets/inline_edit.h"
+#include "tests/host/toolkit/widgets/recording_host.h"
+#include "tests/support/toolkit_fixture.h"
+
+namespace toolkit {
+namespace {
+
+using enum ValueType;
+using testing::ElementsAre;
+
+constexpr uint64_t Minus(uint64_t magnitude) { return 0 - magnitude; }
+
+class TextFieldTest : public ToolkitTest {
+ protected:
+  template <class T = CTextEdit>
+  T& AddField(ValueType type, ValueDescriptor limits, Value value, int height = 30) {
+    T& field = AddControl<T>(
+        Desktop(), {{PropWidth, 300}, {PropHeight, height}, {PropFocusable, true}, {PropAutoKeyboard, true}});
+    field.SetValueType(type);
+    field.SetValue(std::move(limits));
+    field.SetDisplayData(std::move(value));
+    Focus().SetFocus(&field.GetView());
+    return field;
+  }
+
+  std::optional<Value> TakeCommit() {
+    std::optional<Value> committed;
+    for (const ControlEvent& event : std::exchange(events_, {})) {
+      if (event.code == EventCode::kActivated) committed = event.data;
+    }
+    return committed;
+  }
+
+  RecordingHost host_;
+};
+
+TEST_F(TextFieldTest, NumbersAreJudgedByValueAndAlignedToTheStep) {
+  constexpr NumberLimits kSigned{Minus(100), 5, 0, Radix::kSignedDecimal};
+  const struct {
+    ValueType type;
+    NumberLimits limits;
+    std::u16string_view keys;
+    std::optional<uint64_t> committed;
+    std::u16string shown;
+  } cases[] = {
+      {kUint8, {3, 50, 5}, u"17\r", 13, u"13"},
+      {kUint8, {3, 50, 5}, u"18\r", 18, u"18"},
+      {kUint8, {3, 50, 5}, u"51\r", {}, u"3"},
+      {kUint8, {3, 50, 5}, u"\b\r", {}, u"3"},
+      {kUint8, {0, 255, 1, Radix::kHexadecimal}, u"fgf\r", 255, u"FF"},
+      {kUint8, {0, 200, 1}, u"x\r", 3, u"3"},
+      {kUint8, {0, 0, 1}, u"0\r", 0, u"0"},
+      {kUint8, {0, 200, 1}, u"259\r", {}, u"3"},
+      {kInt8, kSigned, u"4\r", 4, u"4"},
+      {kInt8, kSigned, u"6\r", {}, u"3"},
+      {kUint64, {0, UINT64_MAX, 1}, u"18446744073709551615\r", UINT64_MAX, u"18446744073709551615"},
+      {kUint64, {0, UINT64_MAX, 1}, u"18446744073709551616\r", {}, u"3"},
+      {kInt64, {uint64_t{1} << 63, INT64_MAX, 1, Radix::kSignedDecimal}, u"19223372036854775807\r", {}, u"3"},
+      {kUint8, {3, 10, 5}, u"++", 8, u"8"},
+      {kUint8, {0, 10, 5}, u"-", 3, u"3"},
+      {kInt8, {Minus(7), 5, 5, Radix::kSignedDecimal}, u"---", Minus(7), u"-7"},
+  };
+  for (const auto& [type, limits, keys, committed, shown] : cases) {
+    SCOPED_TRACE(testing::PrintToString(std::u16string{keys}));
+    host_.range_errors = 0;
+    CTextEdit& box = AddField(type, limits, 3);
+    Type(keys);
+    const auto value = TakeCommit();
+    EXPECT_EQ(value ? std::optional{value->Number()} : std::nullopt, committed);
+    EXPECT_EQ(host_.range_errors, committed ? 0 : 1);
+    EXPECT_EQ(box.GetLabel().GetText(), shown);
+  }
+}
+
+TEST_F(TextFieldTest, TextKeepsToItsLengthAndIsCommittedOnLeaving) {
+  CTextEdit& box = AddField(kText, TextLimits{2, 4}, u"far too long");
+  Type(u"a\r");
+  EXPECT_FALSE(TakeCommit());
+  EXPECT_EQ(box.GetEntry(), u"far ");
+
+  Click(box.GetView());
+  EXPECT_EQ(host_.panel, InputPanelKind::kText);
+  Type(u"a bcdef");
+  Click({600, 600});
+  EXPECT_EQ(TakeCommit().value().Text(), u"a bc");
+  EXPECT_FALSE(host_.panel);
+}
+
+TEST_F(TextFieldTest, PasswordIsMaskedAndFilteredByTheCallback) {
+  CTextEdit& box = AddField(kPassword, TextLimits{0, 8}, u"");
+  box.SetEventCallback([this](ControlItem*, ControlEvent& event) {
+    if (event.character == u'x') event.character = ControlEvent::kDropCharacter;
+    events_.push_back(event);
+  });
+  Type(u"ax +bc\b\r");
+  EXPECT_EQ(box.GetLabel().GetText(), u"***");
+  EXPECT_FALSE(TakeCommit());
+
+  box.SetReportsPassword(true);
+  Type(u"\r");
+  EXPECT_EQ(TakeCommit().value().Text(), u"a+b");
+}
+
+TEST_F(TextFieldTest, PlusOnATextIsFlaggedWhileItIsReported) {
+  std::vector<uint64_t> flags;
+  AddField(kText, TextLimits{0, 8}, u"Auto").SetEventCallback([&](ControlItem*, ControlEvent&) {
+    flags.push_back(TextEditStepFlags());
+  });
+  Type(u"+-\r");
+  EXPECT_THAT(flags, ElementsAre(kTextEditSteppedUp, kTextEditSteppedDown, 0));
+}
+
+TEST_F(TextFieldTest, CallbackMayChangeOrRemoveTheBox) {
+  CTextEdit& box = AddField(kUint8, NumberLimits{0, 99, 1}, 1);
+  box.SetEventCallback([&](ControlItem*, ControlEvent& event) {
+    if (event.code == EventCode::kActivated) box.SetDisplayData(42);
+  });
+  Type(u"7\r");
+  EXPECT_EQ(box.GetLabel().GetText(), u"42");
+
+  box.SetEventCallback([&](ControlItem*, ControlEvent&) { box.GetView().RemoveFromParent(); });
+  Type(u"+");
+  EXPECT_EQ(Desktop().GetFirstChild(), nullptr);
+
+  CTextEdit& without_value = AddField(kPassword, TextLimits{0, 8}, {});
+  Type(u"a+\b\r");
+  EXPECT_EQ(without_value.GetEntry(), u"");
+}
+
+TEST_F(TextFieldTest, InlineEditEditsAtTheCaretAndCommitsOnLeaving) {
+  auto& edit = AddField<CInlineEdit>(kText, TextLimits{0, 40}, u"a", 500);
+  Click({200, 400});
+  Type(u"b\rcd");
+  Press(SCAN_UP);
+  Press(SCAN_LEFT);
+  Type(u"\bX");
+  Focus().DropFocus(edit.GetView());
+  EXPECT_EQ(edit.GetDisplayData().Text(), u"Xb\ncd");
+
+  Click({200, 400});
+  Type(u"\b\b\b\b\b");
+  Focus().DropFocus(edit.GetView());
+  EXPECT_EQ(edit.GetDisplayData().Text(), u"Xb\ncd");
+}
+
+TEST_F(TextFieldTest, InlineEditRefusesATenthLine) {
+  auto& edit = AddField<CInlineEdit>(kText, TextLimits{0, 40}, u"", 500);
+  Type(u"1\r2\r3\r4\r5\r6\r7\r8\r9");
+  EXPECT_EQ(host_.line_warnings, 0);
+  Type(u"\r");
+  EXPECT_EQ(host_.line_warnings, 1);
+  EXPECT_TRUE(edit.GetLabel().GetText().ends_with(u'9'));
+}
+
+}  // namespace
+}  // namespace toolkit
