@@ -7,6 +7,7 @@
 #include "gui/toolkit/runtime/application.h"
 #include "gui/toolkit/runtime/desktop.h"
 #include "gui/toolkit/views/keep_alive.h"
+#include "gui/toolkit/widgets/combo_box.h"
 #include "platform/base/instance.h"
 
 namespace toolkit {
@@ -52,7 +53,7 @@ CView* ChainNeighbour(Direction direction) {
 
 bool PageAnimationIdle() {
   const CAnimation* animation = Instance<LatestPageAnimation>().animation;
-  return !animation || !animation->IsRunning();
+  return (!animation || !animation->IsRunning()) && !IsDropDownOpen();
 }
 
 CPageContainer::CPageContainer(CView& parent)

@@ -27,7 +27,7 @@ enum class NavigationMode : uint8_t {
   kTransparent = 7,  // Everything goes to the enclosing container.
 };
 
-// False while a page slides in or fades out.
+// False while a page slides in or fades out, and while a combo box shows its list.
 bool PageAnimationIdle();
 
 class CPageContainer : public CControl {
