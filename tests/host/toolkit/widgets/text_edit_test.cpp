@@ -17,7 +17,8 @@ class TextFieldTest : public ToolkitTest {
   template <class T = CTextEdit>
   T& AddField(ValueType type, ValueDescriptor limits, Value value, int height = 30) {
     T& field = AddControl<T>(
-        Desktop(), {{PropWidth, 300}, {PropHeight, height}, {PropFocusable, true}, {PropAutoKeyboard, true}});
+        Desktop(),
+        {{PropWidth, 300}, {PropHeight, height}, {PropFocusable, true}, {PropAutoKeyboard, true}});
     field.SetValueType(type);
     field.SetValue(std::move(limits));
     field.SetDisplayData(std::move(value));
@@ -57,9 +58,13 @@ TEST_F(TextFieldTest, NumbersAreJudgedByValueAndAlignedToTheStep) {
       {kInt8, kSigned, u"6\r", {}, u"3"},
       {kUint64, {0, UINT64_MAX, 1}, u"18446744073709551615\r", UINT64_MAX, u"18446744073709551615"},
       {kUint64, {0, UINT64_MAX, 1}, u"18446744073709551616\r", {}, u"3"},
-      {kInt64, {uint64_t{1} << 63, INT64_MAX, 1, Radix::kSignedDecimal}, u"19223372036854775807\r", {}, u"3"},
+      {kInt64,
+       {uint64_t{1} << 63, INT64_MAX, 1, Radix::kSignedDecimal},
+       u"19223372036854775807\r",
+       {},
+       u"3"},
       {kUint8, {3, 10, 5}, u"++", 8, u"8"},
-      {kUint8, {0, 10, 5}, u"-", 3, u"3"},
+      {kUint8, {3, 10, 5}, u"-", 3, u"3"},
       {kInt8, {Minus(7), 5, 5, Radix::kSignedDecimal}, u"---", Minus(7), u"-7"},
   };
   for (const auto& [type, limits, keys, committed, shown] : cases) {
