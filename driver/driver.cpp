@@ -1,7 +1,10 @@
 #include "driver/driver.h"
 
+#include "driver/screens.h"
 #include "engine/startup/engine_entry.h"
 #include "engine/startup/hosts.h"
+#include "gui/setup/dialogs/service_dialogs.h"
+#include "gui/setup/session/front_ends.h"
 #include "platform/base/instance.h"
 #include "platform/uefi/tables.h"
 #include "resources/string_package.h"
@@ -16,6 +19,9 @@ struct Driver {
 void ConnectFolders() {
   forms::ConnectHost(engine::FormsHost());
   textui::ConnectHost(engine::TextUiHost());
+  setup::ConnectGraphicalSetup();
+  engine::ConnectServiceFrontEnd(&setup::ServiceDialogs());
+  RegisterScreens();
 }
 
 }  // namespace

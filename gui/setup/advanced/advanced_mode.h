@@ -17,7 +17,11 @@ bool IsAdvancedModeShown();
 // Shows the page with the form that was open last, or with the start form.
 void ShowAdvancedMode();
 
-// The parent of the form pages, 837 x 466. A tab's own page may hang there too.
+// Opens the start form when the open one has been taken away.
+void ReplaceLostForm();
+
+// The parents of the tabs and of the form pages.
+PageNode& TabRow();
 PageNode& FormArea();
 void SetHelpText(std::u16string text);
 

@@ -20,12 +20,13 @@ BarButtonHandler FindBarButtonHandler(BarButton button);
 // Makes one of the board's forms more than its controls. Every member but the id may be left out.
 struct FormExtension {
   uint16_t form_id = 0;
-  // Runs in place of the usual opening when the form's tab is chosen.
-  void (*open_tab)() = nullptr;
   // Adds rows after those of the controls. The form is then built anew each time it is opened.
   void (*append_rows)(PageNode& list) = nullptr;
   // Shown in the help box wherever no control's help is.
   EFI_STRING_ID help = 0;
+  // Its rows are those of other forms. A page opened from here stays under this form's tab, and the
+  // way back leads here.
+  bool holds_shortcuts = false;
 };
 
 void RegisterFormExtension(const FormExtension& extension);

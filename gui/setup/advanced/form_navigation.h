@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "gui/setup/pages/page_node.h"
 
@@ -16,13 +17,13 @@ bool OpenFormPageAt(uint16_t page_id, uint16_t key_group, uint16_t key_number);
 // Opens the page above the open one. False on a top page.
 bool OpenParentForm();
 
-// Shows a child of FormArea() that is no form of the engine, under the tab of `form_id`.
-void OpenTabPage(PageNode& page, uint16_t form_id);
-// Like OpenFormPage, but that tab stays the chosen one, paths begin here, and the way back leads to
-// the tab's page.
-bool OpenFormPageFromTab(uint16_t page_id, uint16_t tab_form_id);
+// Returns to the page that was open last under the tab of that top page.
+void OpenMenuTab(uint16_t page_id);
 
-void FocusMenuTab(uint16_t form_id);
-void HideFormPages();
+// The titles that lead to the page, as its back row shows them.
+std::u16string GetOpenPagePath(uint16_t page_id);
+
+// Has the focus come back to this row when its page is returned to.
+void RememberFocusedRow(const PageNode& row);
 
 }  // namespace setup

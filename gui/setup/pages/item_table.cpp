@@ -42,32 +42,21 @@ bool TakesInput(Widget widget) {
   }
 }
 
-// A property that is given again replaces the earlier value, so that no widget sees both.
-std::vector<LayoutRow> BuildPropertyList(const ItemRow& row) {
-  std::vector<LayoutRow> properties;
-  const auto set = [&properties](const LayoutRow& property) {
-    for (LayoutRow& earlier : properties) {
-      if (earlier.id != property.id) continue;
-      earlier = property;
-      return;
-    }
-    properties.push_back(property);
-  };
-  for (const LayoutRow& property : row.style) set(property);
-  for (const LayoutRow& property : row.layout) set(property);
-  if (row.box.x != 0) set({toolkit::PropX, row.box.x});
-  if (row.box.y != 0) set({toolkit::PropY, row.box.y});
-  if (row.box.width != 0) set({toolkit::PropWidth, row.box.width});
-  if (row.box.height != 0) set({toolkit::PropHeight, row.box.height});
-  if (row.image != 0) set({toolkit::PropImageId, row.image});
-  return properties;
+void AttachLayoutProperties(PageNode& node, const ItemRow& row) {
+  for (const LayoutRow& property : row.style) node.SetProperty(property);
+  for (const LayoutRow& property : row.layout) node.SetProperty(property);
+  if (row.box.x != 0) node.SetProperty({toolkit::PropX, row.box.x});
+  if (row.box.y != 0) node.SetProperty({toolkit::PropY, row.box.y});
+  if (row.box.width != 0) node.SetProperty({toolkit::PropWidth, row.box.width});
+  if (row.box.height != 0) node.SetProperty({toolkit::PropHeight, row.box.height});
+  if (row.image != 0) node.SetProperty({toolkit::PropImageId, row.image});
 }
 
 PageTree BuildNode(const ItemRow& row) {
   auto node = std::make_unique<PageNode>(row.widget);
   node->link = row.link;
   node->value_type = row.value_type.value_or(UsualValueType(row.widget));
-  node->properties = BuildPropertyList(row);
+  AttachLayoutProperties(*node, row);
   node->focusable = row.focusable.value_or(TakesInput(row.widget));
   node->clickable = node->focusable || row.handler || row.on_event;
 

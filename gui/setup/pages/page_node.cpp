@@ -9,6 +9,16 @@ PageNode::~PageNode() {
   if (toolkit::CView* view = View()) view->RemoveFromParent();
 }
 
+void PageNode::SetProperty(const LayoutRow& property) {
+  const auto earlier = std::find_if(properties.begin(), properties.end(),
+                                    [&](const LayoutRow& row) { return row.id == property.id; });
+  if (earlier == properties.end()) {
+    properties.push_back(property);
+  } else {
+    *earlier = property;
+  }
+}
+
 PageNode& AppendChildNode(PageNode& parent, PageTree child) {
   child->parent = &parent;
   return *parent.children.emplace_back(std::move(child));

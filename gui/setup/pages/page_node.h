@@ -35,6 +35,9 @@ struct PageNode : toolkit::WeakTarget {
     if (level > pending) pending = level;
   }
 
+  // Replaces an earlier value, so that no widget sees both.
+  void SetProperty(const LayoutRow& property);
+
   // Null while the node has no widget, or one of another class.
   toolkit::CView* View() const { return widget ? &widget->GetView() : nullptr; }
   template <class T>

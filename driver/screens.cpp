@@ -1,0 +1,16 @@
+#include "driver/screens.h"
+
+#include "gui/setup/hardware/hardware_info.h"
+#include "gui/setup/saving/confirm_actions.h"
+#include "gui/setup/screenshot/screenshot.h"
+#include "gui/setup/session/entry_steps.h"
+
+namespace driver {
+
+void RegisterScreens() {
+  setup::RegisterEntryStep(setup::EntryStage::kPlatformData, setup::PrepareHardwareInfo);
+  setup::RegisterConfirmActions();
+  setup::RegisterScreenshot();
+}
+
+}  // namespace driver

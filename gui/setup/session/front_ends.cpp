@@ -1,0 +1,82 @@
+#include "gui/setup/session/front_ends.h"
+
+#include "engine/front_end.h"
+#include "engine/hooks/hook_table.h"
+#include "forms/binding/form_changes.h"
+#include "forms/front_end.h"
+#include "gui/setup/advanced/advanced_mode.h"
+#include "gui/setup/advanced/form_navigation.h"
+#include "gui/setup/advanced/form_pages.h"
+#include "gui/setup/advanced/menu_tabs.h"
+#include "gui/setup/bridge/control_rows.h"
+#include "gui/setup/bridge/open_form.h"
+#include "gui/setup/dialogs/message_box.h"
+#include "gui/setup/saving/confirm_actions.h"
+#include "gui/setup/saving/save_setup.h"
+#include "gui/setup/session/entry_steps.h"
+#include "gui/setup/session/graphical_setup.h"
+#include "gui/setup/session/session_state.h"
+#include "gui/toolkit/runtime/host.h"
+#include "platform/base/instance.h"
+
+namespace setup {
+namespace {
+
+class EngineFrontEnd final : public engine::FrontEnd {
+ public:
+  EFI_STATUS EnterGraphicalSetup() override { return setup::EnterGraphicalSetup(); }
+};
+
+// Connected only while the advanced mode exists.
+class FormsFrontEnd final : public forms::FrontEnd {
+ public:
+  std::optional<uint16_t> CurrentFormPage() override {
+    const uint16_t page_id = OpenForm().page_id;
+    return page_id == forms::kRootPage ? std::nullopt : std::optional{page_id};
+  }
+  void OpenFormPage(uint16_t page_id) override { setup::OpenFormPage(page_id); }
+  void ExitCurrentForm() override { setup::ExitCurrentForm(); }
+  void RefreshOpenForm() override { setup::RefreshOpenForm(); }
+
+  void RetireFormPage(uint16_t page_id) override { setup::RetireFormPage(page_id); }
+  void RebindFormNodes() override {
+    UpdateMenuTabs();
+    setup::RefreshOpenForm();
+  }
+
+  void ConfirmResetWithoutSaving() override { setup::ConfirmResetWithoutSaving(); }
+  void ConfirmSaveAndExit() override { setup::ConfirmSaveAndExit(); }
+  void ConfirmExitWithoutSaving() override { setup::ConfirmExitWithoutSaving(); }
+  void ShowSaveError(EFI_STATUS status) override { setup::ShowSaveError(status); }
+};
+
+class ToolkitHost final : public toolkit::Host {
+ public:
+  ACTION_CODE MapKeyToAction(const KEY_RECORD& key) override { return engine::MapKeyToAction(key); }
+  void ReshowPage() override { RefreshAfterLanguageChange(); }
+
+  void ApplyFormChanges() override {
+    forms::ApplyPendingFormChanges();
+    // The open form may have gone with its driver.
+    if (IsAdvancedModeShown()) ReplaceLostForm();
+  }
+
+  void ReportInvalidRange(toolkit::ControlItem* /*item*/) override { setup::ReportInvalidRange(); }
+  void ReportLineLimit() override { setup::ReportLineLimit(); }
+};
+
+void ConnectForms() {
+  forms::ConnectFrontEnd(&Instance<FormsFrontEnd>());
+  AtSessionEnd([] { forms::ConnectFrontEnd(nullptr); });
+}
+
+}  // namespace
+
+void ConnectGraphicalSetup() {
+  engine::ConnectFrontEnd(&Instance<EngineFrontEnd>());
+  toolkit::ConnectHost(&Instance<ToolkitHost>());
+  RegisterEntryStep(EntryStage::kAdvancedModeBuilt, ConnectForms);
+  RegisterRowFocusHandler(OnControlRowFocus);
+}
+
+}  // namespace setup
