@@ -23,4 +23,12 @@ inline constexpr uint16_t kFan = 4002;
 inline constexpr uint16_t kWizard = 4003;
 inline constexpr uint16_t kKeys = 4004;
 
+// The faces of a switch, 120 x 28.
+inline constexpr uint16_t kSwitchOn = 4800;
+inline constexpr uint16_t kSwitchOff = 4801;
+inline constexpr uint16_t kSwitchOnActive = 4802;
+inline constexpr uint16_t kSwitchOffActive = 4803;
+inline constexpr uint16_t kSwitchOnDisabled = 4804;
+inline constexpr uint16_t kSwitchOffDisabled = 4805;
+
 }  // namespace setup::picture

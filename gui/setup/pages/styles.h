@@ -2,6 +2,7 @@
 #pragma once
 
 #include "gui/setup/pages/page_node.h"
+#include "gui/setup/pages/pictures.h"
 #include "gui/toolkit/text/text_layout.h"
 #include "gui/toolkit/theme.h"
 
@@ -109,6 +110,24 @@ inline constexpr LayoutRow kField[] = {
     {PropHoverFocusBorderColor, theme::kFocusBorder},
     {PropDisabledBorderColor, theme::kHairline},
     {PropTextAlign, TextAlign::kCenter},  // Vertically, in a field.
+};
+
+inline constexpr LayoutRow kSwitch[] = {
+    {PropWidth, 120},
+    {PropHeight, 28},
+    {PropFocusable, true},
+    {PropTextColor, theme::kText},
+    {PropFocusTextColor, theme::kText},
+    {PropHoverTextColor, theme::kText},
+    {PropDisabledTextColor, theme::kTextDisabled},
+    {PropSwitchOnId, picture::kSwitchOn},
+    {PropSwitchOffId, picture::kSwitchOff},
+    {PropSwitchFocusOnId, picture::kSwitchOnActive},
+    {PropSwitchFocusOffId, picture::kSwitchOffActive},
+    {PropSwitchHoverFocusOnId, picture::kSwitchOnActive},
+    {PropSwitchHoverFocusOffId, picture::kSwitchOffActive},
+    {PropSwitchDisabledOnId, picture::kSwitchOnDisabled},
+    {PropSwitchDisabledOffId, picture::kSwitchOffDisabled},
 };
 
 }  // namespace style

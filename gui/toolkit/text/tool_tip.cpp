@@ -1,5 +1,9 @@
 #include "gui/toolkit/text/tool_tip.h"
 
+#include <algorithm>
+
+#include "gui/toolkit/runtime/application.h"
+#include "gui/toolkit/runtime/desktop.h"
 #include "gui/toolkit/runtime/layout_scale.h"
 #include "gui/toolkit/text/text_label.h"
 #include "gui/toolkit/theme.h"
@@ -11,6 +15,8 @@ constexpr int kInitialSize = 100;
 constexpr int kPadding = 3;
 constexpr int kTextWidth = 300;
 constexpr int kFontSize = 12;
+constexpr int kBelowPointer = 32;
+constexpr gfx::Point kRoomNeeded{115, 57};
 
 }  // namespace
 
@@ -33,6 +39,21 @@ void CToolTip::SetText(std::u16string_view text) {
   label_->SetText(text);
   const CView& inside = label_->GetView();
   GetView().SetSize(inside.GetWidth() + 2 * kPadding, inside.GetHeight() + 2 * kPadding);
+}
+
+void CToolTip::ShowAtPointer(std::u16string_view text, int width) {
+  const CDesktop& desktop = CDesktop::GetInstance();
+  const gfx::Point pointer = CApplication::GetInstance().GetPointerPosition();
+  if (pointer.x + kRoomNeeded.x >= desktop.GetScreenWidth() ||
+      pointer.y + kRoomNeeded.y >= desktop.GetScreenHeight()) {
+    return;
+  }
+  CView& bubble = GetView();
+  bubble.SetWidth(width);
+  SetText(text);
+  bubble.SetPosition(std::min(pointer.x, desktop.GetScreenWidth() - width),
+                     pointer.y + kBelowPointer);
+  bubble.SetVisible(true);
 }
 
 void CToolTip::OnWidthChanged() {

@@ -18,6 +18,9 @@ class CToolTip : public CViewHandler {
   explicit CToolTip(CView& parent);
 
   void SetText(std::u16string_view text);
+  // Shows the text below the pointer, unless that is too near the right or bottom of the screen.
+  void ShowAtPointer(std::u16string_view text, int width);
+  void Hide() { GetView().SetVisible(false); }
 
   void OnWidthChanged() override;
 

@@ -1,16 +1,16 @@
 // The base of the controls that are built around one text: labels, text fields, combo boxes and
-// pickers. It keeps the label the size of the control, and the look in step with hover and focus.
+// pickers. It keeps the label the size of the control.
 
 #pragma once
 
 #include "gui/toolkit/text/text_label.h"
-#include "gui/toolkit/widgets/control.h"
+#include "gui/toolkit/widgets/reactive_control.h"
 
 namespace toolkit {
 
-class CTextControl : public CControl {
+class CTextControl : public CReactiveControl {
  public:
-  using Base = CControl;
+  using Base = CReactiveControl;
 
   static constexpr int kDefaultFontSize = 20;  // In design units.
 
@@ -20,13 +20,8 @@ class CTextControl : public CControl {
 
   // Also gives the label the control's font.
   void ApplyProperties(PropertyList properties) override;
-  void SetState(ControlState state) override;
   CView* GetChildHost() override { return &label_.GetView(); }
 
-  void OnPointerMove(const PointerEvent& event) override;
-  void OnPointerLeave(const PointerEvent& event) override;
-  void OnFocusIn() override;
-  void OnFocusOut() override;
   void OnWidthChanged() override;
   void OnHeightChanged() override;
 

@@ -1,7 +1,5 @@
-// The weekday that a date control shows beside its date.
+// The weekday of a date.
 #pragma once
-
-namespace forms {
 
 // 0 for Sunday to 6 for Saturday, in the Gregorian calendar. The date is not checked.
 constexpr int GetDayOfWeek(int year, int month, int day) {
@@ -19,5 +17,3 @@ constexpr int GetDayOfWeek(int year, int month, int day) {
 static_assert(GetDayOfWeek(2000, 1, 1) == 6);
 static_assert(GetDayOfWeek(2024, 2, 29) == 4);
 static_assert(GetDayOfWeek(2026, 12, 18) == 5);
-
-}  // namespace forms
