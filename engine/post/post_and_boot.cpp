@@ -37,7 +37,6 @@ constexpr size_t kRoundPauseMs = 100;
 
 constexpr uint16_t kKeyboardStatusPort = 0x64;
 constexpr uint8_t kKeyboardOutputFull = 0x01;
-constexpr uint16_t kPostCodePort = 0x80;
 constexpr uint64_t kFastBootKeyPollMs = 100;
 constexpr size_t kFastBootKeyWaitMs = 1000;
 
@@ -51,7 +50,7 @@ void CollectFastBootKey() {
   const uint8_t status = hardware::ReadPort(kKeyboardStatusPort);
   if ((status & kKeyboardOutputFull) == 0) return;
   const Event timer = PollHotKeysEvery(kFastBootKeyPollMs);
-  hardware::WritePort(kPostCodePort, status);
+  hardware::WritePort(hardware::kPostCodePort, status);
   StallMs(kFastBootKeyWaitMs);
   const RaisedTpl timer_held_back{TPL_CALLBACK};
   RunHook(HOOK_POST_KEY_CHECK);

@@ -6,6 +6,8 @@
 
 namespace hardware {
 
+inline constexpr uint16_t kPostCodePort = 0x80;
+
 uint64_t Read(HardwareSpace space, uint64_t address, size_t width);
 void Write(HardwareSpace space, uint64_t address, size_t width, uint64_t value);
 CpuidResult Cpuid(uint32_t leaf, uint32_t subleaf = 0);

@@ -15,7 +15,9 @@ inline constexpr uint8_t kSataModeRaid = 1;
 struct SetupVariable {
   uint8_t other_0[4];
   uint8_t usb_in_fast_boot;
-  uint8_t other_5[13];
+  uint8_t other_5[8];
+  uint8_t tpm_enabled;
+  uint8_t other_14[4];
   uint8_t tpm_missing;
   uint8_t other_19[9];
   uint8_t tpm_pcr_banks[5];

@@ -51,6 +51,13 @@ void CApplication::RunOneTurn() {
   CDeferredQueue::GetInstance().Flush();
 }
 
+void CApplication::RepaintAndDropInput() {
+  CDeferredQueue::GetInstance().Flush();
+  CCompositor::GetInstance().RenderFrame();
+  while (ReadKey(QueuedKeys::kKeep)) continue;
+  if (pointer_device_) pointer_device_->ReadPointerState();
+}
+
 void CApplication::RenderAndPoll() {
   CCompositor::GetInstance().RenderFrame();
   CAnimationManager::GetInstance().OnAnimate();

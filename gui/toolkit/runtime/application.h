@@ -40,6 +40,8 @@ class CApplication {
   void SetModalLoopExitRequest(bool request) { modal_loop_exit_request_ = request; }
   // One turn of the modal loop, to keep the screen alive during a long operation.
   void RunOneTurn();
+  // The same for an operation that no handler may interrupt: whatever the user does is dropped.
+  void RepaintAndDropInput();
 
   // The key being handled, or the last one. A wheel notch counts as Up or Down.
   const KEY_RECORD& GetLastKey() const { return last_key_; }
