@@ -61,6 +61,7 @@ inline constexpr Color kFieldFill = 0xff0b0f13;
 inline constexpr Color kOutline = 0xff4a5663;
 inline constexpr Color kHairline = 0xff2c353f;  // Between areas, and around what is disabled.
 inline constexpr Color kRowFocus = 0xff17394a;
+inline constexpr Color kRowTint = 0x1a1cecfe;  // For a highlight that lies over its text.
 inline constexpr Color kRowHover = 0xff202933;
 
 // Progress bars, charts and gauges.

@@ -13,6 +13,8 @@
 #include "gui/setup/dialogs/message_box.h"
 #include "gui/setup/saving/confirm_actions.h"
 #include "gui/setup/saving/save_setup.h"
+#include "gui/setup/bridge/show_page.h"
+#include "gui/setup/input_panel/input_panel.h"
 #include "gui/setup/session/entry_steps.h"
 #include "gui/setup/session/graphical_setup.h"
 #include "gui/setup/session/session_state.h"
@@ -61,6 +63,11 @@ class ToolkitHost final : public toolkit::Host {
     if (IsAdvancedModeShown()) ReplaceLostForm();
   }
 
+  void ShowInputPanel(toolkit::InputPanelKind kind) override { setup::ShowInputPanel(kind); }
+  void HideInputPanel() override { setup::HideInputPanel(); }
+  bool IsInputPanelPressed() override { return setup::IsInputPanelPressed(); }
+  bool InputPanelContains(gfx::Point point) override { return RoutePanelPointer(point); }
+
   void ReportInvalidRange(toolkit::ControlItem* /*item*/) override { setup::ReportInvalidRange(); }
   void ReportLineLimit() override { setup::ReportLineLimit(); }
 };
@@ -76,6 +83,7 @@ void ConnectGraphicalSetup() {
   engine::ConnectFrontEnd(&Instance<EngineFrontEnd>());
   toolkit::ConnectHost(&Instance<ToolkitHost>());
   RegisterEntryStep(EntryStage::kAdvancedModeBuilt, ConnectForms);
+  RegisterPageObserver([](PageNode& page) { KeepInputPanelWithPage(&page != OpenForm().tree); });
   RegisterRowFocusHandler(OnControlRowFocus);
 }
 

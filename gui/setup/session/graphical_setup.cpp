@@ -10,7 +10,7 @@
 #include "gui/setup/session/screen_session.h"
 #include "gui/toolkit/runtime/application.h"
 #include "gui/toolkit/runtime/desktop.h"
-#include "platform/hardware/hardware.h"
+#include "platform/hardware/reset.h"
 #include "platform/protocols/pointer_device.h"
 #include "platform/uefi/hand_off.h"
 #include "platform/uefi/protocol.h"
@@ -20,18 +20,10 @@
 namespace setup {
 namespace {
 
-constexpr uint16_t kResetControlPort = 0xCF9;
-constexpr uint8_t kFullResetArmed = 0x08;
-constexpr uint8_t kFullReset = 0x0E;
-
 void ResetMachine() {
   engine::RunHook(engine::HOOK_BEFORE_RESET);
-  // A driver arms the full reset when one of its settings needs the power taken away.
-  if (hardware::ReadPort(kResetControlPort) & kFullResetArmed) {
-    hardware::WritePort(kResetControlPort, kFullReset);
-  } else {
-    RuntimeServices().ResetSystem(EfiResetWarm, EFI_SUCCESS, 0, nullptr);
-  }
+  if (hardware::IsPowerCycleArmed()) hardware::ResetWithPowerCycle();
+  RuntimeServices().ResetSystem(EfiResetWarm, EFI_SUCCESS, 0, nullptr);
 }
 
 bool IsUpdateBootMode() {
