@@ -11,7 +11,7 @@ class SecureEraseTest : public testing::Test {
   SecureEraseTest() { machine_.EnterSetup(); }
 
   void OpenTool() {
-    machine_.OpenTab(u"Tool");
+    machine_.OpenTab(u"Tools");
     machine_.OpenRow(u"SSD Secure Erase");
   }
 
