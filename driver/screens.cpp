@@ -3,6 +3,7 @@
 #include "gui/setup/hardware/hardware_info.h"
 #include "gui/setup/saving/confirm_actions.h"
 #include "gui/setup/screenshot/screenshot.h"
+#include "gui/setup/secure_erase/secure_erase.h"
 #include "gui/setup/session/entry_steps.h"
 
 namespace driver {
@@ -11,6 +12,7 @@ void RegisterScreens() {
   setup::RegisterEntryStep(setup::EntryStage::kPlatformData, setup::PrepareHardwareInfo);
   setup::RegisterConfirmActions();
   setup::RegisterScreenshot();
+  setup::RegisterSecureErase();
 }
 
 }  // namespace driver

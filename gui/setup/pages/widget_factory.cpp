@@ -15,6 +15,7 @@
 #include "gui/toolkit/widgets/chart.h"
 #include "gui/toolkit/widgets/clock_widget.h"
 #include "gui/toolkit/widgets/combo_box.h"
+#include "gui/toolkit/widgets/date_picker.h"
 #include "gui/toolkit/widgets/fan_curve_editor.h"
 #include "gui/toolkit/widgets/image.h"
 #include "gui/toolkit/widgets/image_button.h"
@@ -29,6 +30,7 @@
 #include "gui/toolkit/widgets/spinner.h"
 #include "gui/toolkit/widgets/switch.h"
 #include "gui/toolkit/widgets/text_edit.h"
+#include "gui/toolkit/widgets/time_picker.h"
 #include "gui/toolkit/widgets/titled_image.h"
 
 namespace setup {
@@ -44,8 +46,8 @@ toolkit::CControl& CreateWidget(Widget kind, toolkit::CView& parent) {
     case Widget::kTextEdit: return parent.Add<CTextEdit>();
     case Widget::kComboBox: return parent.Add<CComboBox>();
     case Widget::kScale: return parent.Add<CScale>();
-    case Widget::kDatePicker: break;
-    case Widget::kTimePicker: break;
+    case Widget::kDatePicker: return parent.Add<CDatePicker>();
+    case Widget::kTimePicker: return parent.Add<CTimePicker>();
     case Widget::kProgressBar: return parent.Add<CProgressBar>();
     case Widget::kListItem: return parent.Add<CListItem>();
     case Widget::kInlineEdit: return parent.Add<CInlineEdit>();
