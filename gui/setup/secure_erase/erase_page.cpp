@@ -14,7 +14,7 @@
 namespace setup {
 namespace {
 
-enum Link : LinkId { kTable = 1, kList, kNotice, kExit, kPort, kModel, kStatus, kCapacity, kChoice };
+enum Link : LinkId { kTable = 1, kList, kNotice, kPort, kModel, kStatus, kCapacity, kChoice };
 
 constexpr uint16_t kWarningPicture = 4600;
 
@@ -27,9 +27,9 @@ constexpr Box kModelColumn{124, 0, 380, kRowHeight};
 constexpr Box kStatusColumn{512, 0, 180, kRowHeight};
 constexpr Box kCapacityColumn{696, 0, 168, kRowHeight};
 
-constexpr LayoutRow kStepsFocus[] = {{PropNavigationMode, toolkit::NavigationMode::kStep}};
-constexpr LayoutRow kPassesKeysOn[] = {{PropNavigationMode, toolkit::NavigationMode::kTransparent}};
-constexpr LayoutRow kDriveList[] = {{PropListSpacing, 2}, {PropPassAtEnds, true}};
+constexpr LayoutRow kTabCycles[] = {{PropNavigationMode, toolkit::NavigationMode::kRow}};
+constexpr LayoutRow kPassesOnAtEnds[] = {{PropNavigationMode, toolkit::NavigationMode::kStep}};
+constexpr LayoutRow kDriveList[] = {{PropListSpacing, 2}};
 constexpr LayoutRow kRule[] = {{PropBackColor, theme::kHairline}};
 constexpr LayoutRow kClock[] = {{PropFontSize, 16}, {PropTextColor, theme::kText}};
 
@@ -53,15 +53,15 @@ constexpr auto& kColumnHeading = style::kText<14, theme::kHeading>;
 constexpr auto& kCell = style::kText<16, theme::kText>;
 
 constexpr ItemRow kRoot[] = {
-    {.widget = Widget::kPage, .box = kFullScreen, .style = style::kScreen, .layout = kStepsFocus}};
+    {.widget = Widget::kPage, .box = kFullScreen, .style = style::kScreen, .layout = kTabCycles}};
 
 constexpr ItemRow kContent[] = {
-    {.widget = Widget::kPage, .box = kFullScreen, .layout = kPassesKeysOn},
+    {.widget = Widget::kPage, .box = kFullScreen, .layout = kPassesOnAtEnds},
     {.widget = Widget::kClock, .box = {18, 43, 170, 36}, .style = kClock, .focusable = false},
     {.text = str::SecureEraseTitle, .box = {60, 96, kTableWidth, 40}, .style = style::kTitle},
 
     {.link = kTable, .widget = Widget::kPage, .box = {60, 146, kTableWidth, 416},
-     .style = style::kPanel, .layout = kPassesKeysOn},
+     .style = style::kPanel, .layout = kPassesOnAtEnds},
     {.parent = kTable, .box = {12, kRowHeight + 4, kRowWidth, 1}, .style = kRule},
     {.link = kList, .parent = kTable, .widget = Widget::kVerticalList,
      .box = {12, kRowHeight + 14, kRowWidth + 10, 346}, .style = kDriveList},
@@ -71,10 +71,9 @@ constexpr ItemRow kContent[] = {
     {.parent = kNotice, .widget = Widget::kImage, .image = kWarningPicture, .box = {24, 28, 48, 48}},
     {.parent = kNotice, .text = str::EraseWarning, .box = {96, 8, 784, 88},
      .style = style::kBodyText},
-
-    {.link = kExit, .widget = Widget::kButton, .text = str::EraseExit, .box = {814, 719, 150, 32},
-     .style = style::kButton},
 };
+
+constexpr ItemRow kExitButton{.widget = Widget::kButton, .text = str::EraseExit, .box = {814, 719, 150, 32}, .style = style::kButton};
 
 constexpr ItemRow kHeadings[] = {
     {.widget = Widget::kPage, .box = {12, 4, kRowWidth, kRowHeight}},
@@ -86,7 +85,7 @@ constexpr ItemRow kHeadings[] = {
 };
 
 constexpr ItemRow kDriveRow[] = {
-    {.widget = Widget::kPage, .box = {0, 0, kRowWidth, kRowHeight}, .layout = kPassesKeysOn},
+    {.widget = Widget::kPage, .box = {0, 0, kRowWidth, kRowHeight}, .layout = kPassesOnAtEnds},
     {.link = kPort, .box = kPortColumn, .style = kCell},
     {.link = kModel, .box = kModelColumn, .style = kCell},
     {.link = kStatus, .box = kStatusColumn, .style = kCell},
@@ -150,7 +149,7 @@ ErasePage::ErasePage(const EraseDriveList& drives, const Handlers& handlers)
     choice.item.on_activate = [handlers, i] { handlers.on_drive_chosen(i); };
   }
 
-  NodeAt(*tree_, kExit).item.on_activate = handlers.on_exit;
+  AppendItem(*tree_, kExitButton).item.on_activate = handlers.on_exit;
   tree_->item.on_event = [handlers](toolkit::ControlEvent& event) {
     if (event.code != toolkit::EventCode::kDismissed) return;
     event.handled = true;

@@ -14,6 +14,7 @@ namespace {
 
 constexpr int kMaxVisibleRows = 10;
 constexpr int kRowIndent = 10;
+constexpr int kScrollBarRoom = 14;
 constexpr int kFrameHeight = 8;  // Above and below the rows together.
 
 struct ColorProperties {
@@ -144,11 +145,18 @@ void CListBox::AddRow(const OptionEntry& option) {
     style.back_color.normal = colored->back_color;
   }
 
-  row.SetRowWidth(rows_view_.GetWidth(), kRowIndent);
+  row.SetRowWidth(GetRowWidth(), kRowIndent);
   row.SetValueType(ValueType::kText);
   // A row without text would have no height, and the highlight would vanish on it.
   row.SetDisplayData(std::u16string{text.empty() ? u" " : text});
   row.UpdateLook();
+}
+
+// The scroll bar is drawn beneath the rows, where a highlight would cover it.
+int CListBox::GetRowWidth() const {
+  const auto* options = GetValue<OptionListValue>();
+  const bool scrolls = options && options->entries.size() > kMaxVisibleRows;
+  return rows_view_.GetWidth() - (scrolls ? kScrollBarRoom : 0);
 }
 
 int CListBox::GetVisibleRows() const { return std::min(GetRowCount(), kMaxVisibleRows); }
@@ -166,7 +174,7 @@ void CListBox::OnWidthChanged() {
   scroll_view_.GetView().SetWidth(width);
   if (width == rows_view_.GetWidth()) return;
   rows_view_.SetWidth(width);
-  for (CListRow* row : rows_) row->SetRowWidth(width, kRowIndent);
+  for (CListRow* row : rows_) row->SetRowWidth(GetRowWidth(), kRowIndent);
   if (!rows_.empty()) FitHeight();
 }
 

@@ -48,6 +48,7 @@ class CListBox : public CControl {
   void BuildRows();
   void AddRow(const OptionEntry& option);
   void FitHeight();
+  int GetRowWidth() const;
   int GetVisibleRows() const;
 
   bool MoveByKey(ACTION_CODE action);

@@ -23,6 +23,7 @@ class InputPanelTest : public ToolkitTest {
     field_.SetValueType(ValueType::kText);
     field_.SetValue(TextLimits{0, 10});
     field_.SetDisplayData(u"");
+    Focus().FocusFirst();
   }
   ~InputPanelTest() override { ReleaseSessionState(); }
 

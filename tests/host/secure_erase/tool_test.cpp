@@ -69,7 +69,8 @@ TEST_F(SecureEraseTest, FrozenDriveRestartsIntoTheTool) {
   EXPECT_FALSE(machine_.Shows(u"Frozen"));
   EXPECT_EQ(machine_.variables().Get<uint8_t>(kSecureEraseVariable), 0);
 
-  for (int i = 0; i < 3; ++i) machine_.Press(SCAN_DOWN);
+  machine_.Press(SCAN_DOWN);
+  machine_.Press(u'\t');
   machine_.Press(fake::kEnter);
   Answer(u"Do you want to leave", u"No");
   machine_.Press(SCAN_ESC);
