@@ -35,7 +35,6 @@ struct Device {
 
 // In this order, and all before the driver starts.
 // clang-format off
-// clang-format off
 constexpr Device kDevices[] = {
     {"chip models", InstallChipBus},
     {"languages", InstallLanguages},
@@ -60,7 +59,6 @@ constexpr Device kDevices[] = {
     {"tuning", InstallTuning},
     {"dialog demo", InstallDialogDemo},
 };
-// clang-format on
 // clang-format on
 
 }  // namespace

@@ -1,16 +1,20 @@
 #include "driver/screens.h"
 
+#include "gui/setup/hardware/graphics_page.h"
 #include "gui/setup/hardware/hardware_info.h"
 #include "gui/setup/saving/confirm_actions.h"
 #include "gui/setup/screenshot/screenshot.h"
 #include "gui/setup/secure_erase/secure_erase.h"
 #include "gui/setup/session/entry_steps.h"
+#include "update/flash/flash_tool.h"
 
 namespace driver {
 
 void RegisterScreens() {
   setup::RegisterEntryStep(setup::EntryStage::kPlatformData, setup::PrepareHardwareInfo);
+  setup::RegisterGraphicsPage();
   setup::RegisterConfirmActions();
+  update::RegisterFlashTool();
   setup::RegisterScreenshot();
   setup::RegisterSecureErase();
 }

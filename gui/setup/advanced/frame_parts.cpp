@@ -111,11 +111,7 @@ PageNode& AppendIconButton(PageNode& row, EFI_STRING_ID text, uint16_t icon, EFI
   for (const auto look : {PropTextId0, PropTextId1, PropTextId2, PropTextId3}) {
     button.SetProperty({look, icon});
   }
-  if (tip == 0) return button;
-  button.item.on_event = [tip](const ControlEvent& event) {
-    if (event.code == EventCode::kPointerEntered) ShowToolTip(tip);
-    if (event.code == EventCode::kPointerLeft) HideToolTip();
-  };
+  if (tip != 0) AttachToolTip(button.item, tip);
   return button;
 }
 
@@ -136,6 +132,13 @@ void AppendFaqButton(PageNode& root, PageNode& bar) {
 }
 
 }  // namespace
+
+void AttachToolTip(ItemRecord& button, EFI_STRING_ID tip) {
+  button.on_event = [tip](const ControlEvent& event) {
+    if (event.code == EventCode::kPointerEntered) ShowToolTip(tip);
+    if (event.code == EventCode::kPointerLeft) HideToolTip();
+  };
+}
 
 void AppendBackdrop(PageNode& root, uint16_t backdrop) {
   AppendItem(root, {.widget = Widget::kImage, .image = backdrop, .box = kFullScreen});

@@ -21,6 +21,9 @@ PageNode& AppendTopBar(PageNode& root);
 void AppendTopButton(PageNode& row, EFI_STRING_ID text, uint16_t icon, void (*handler)(),
                      EFI_STRING_ID tip = 0);
 
+// Shows `tip` while the pointer is over the button.
+void AttachToolTip(ItemRecord& button, EFI_STRING_ID tip);
+
 struct BottomButton {
   EFI_STRING_ID text;
   void (*handler)();  // Null leaves the button out.
