@@ -2,11 +2,10 @@
 
 import hashlib
 import hmac
-from uuid import UUID
 
 from tools import build_settings
+from tools.machine.board_variables import BOARD_GUID
 
-BOARD_GUID = UUID("6F1D3A52-8C47-4B0E-9A65-2D7E41C9B083")
 DEMO_DISK_BOOTED = "The demo disk has booted."
 
 

@@ -6,6 +6,7 @@ import socket
 import sys
 from pathlib import Path
 
+from tools.machine.board_variables import BOOT_MODES, request_boot_mode
 from tools.machine.hardware import Hardware, option_value
 from tools.paths import BUILD
 
@@ -30,6 +31,8 @@ def parse_options(arguments: list[str]) -> argparse.Namespace:
     parser.add_argument("--screen", type=screen_size, default=Hardware.screen, metavar="WxH",
                         help="the monitor's native size (default: 1024x768)")
     parser.add_argument("--no-network", action="store_true", help="leave the network card out")
+    parser.add_argument("--boot-mode", choices=BOOT_MODES,
+                        help="start once in the flash tool; flash-update writes UPDATE.CAP unasked")
     parser.add_argument("--gdb", action="store_true",
                         help="let python3 -m tools.machine.debug attach")
     split = arguments.index("--") if "--" in arguments else len(arguments)
@@ -74,6 +77,8 @@ def main() -> None:
                         network_card=not options.no_network)
     try:
         hardware.create_missing_state()
+        if options.boot_mode:
+            request_boot_mode(hardware.variable_store, options.boot_mode)
     except OSError as error:
         sys.exit(f"Cannot prepare {options.state}: {error}")
     command = [*hardware.qemu_command(), *connection_arguments(options), *options.qemu_arguments]

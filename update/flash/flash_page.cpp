@@ -40,6 +40,7 @@ enum Link : LinkId {
 
 constexpr LayoutRow kList[] = {
     {PropFontSize, 14},
+{PropDrawBackground, false}, {PropDrawBorder, false}, {PropDrawShadow, false},
     {PropRowTextColor, theme::kText},
     {PropRowFocusTextColor, theme::kHeading},
     {PropRowHoverTextColor, theme::kHeading},

@@ -134,6 +134,7 @@ void AppendFaqButton(PageNode& root, PageNode& bar) {
 }  // namespace
 
 void AttachToolTip(ItemRecord& button, EFI_STRING_ID tip) {
+  button.node.SetProperty(kReportsHover[0]);
   button.on_event = [tip](const ControlEvent& event) {
     if (event.code == EventCode::kPointerEntered) ShowToolTip(tip);
     if (event.code == EventCode::kPointerLeft) HideToolTip();

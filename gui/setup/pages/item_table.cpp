@@ -19,6 +19,7 @@ ValueType UsualValueType(Widget widget) {
     case Widget::kTreeNode: return ValueType::kText;
     case Widget::kListBox:
     case Widget::kComboBox: return ValueType::kOptionText;
+    case Widget::kProgressBar: return ValueType::kUint32;
     case Widget::kSwitch: return ValueType::kBoolean;
     case Widget::kDatePicker: return ValueType::kDate;
     case Widget::kTimePicker: return ValueType::kTime;

@@ -65,6 +65,7 @@ CPageContainer::CPageContainer(CView& parent)
 
 void CPageContainer::ApplyProperties(PropertyList properties) {
   Base::ApplyProperties(properties);
+  UpdateLook();
   for (const auto& [id, value] : properties) {
     switch (id) {
       case PropNavigationMode:
