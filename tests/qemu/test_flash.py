@@ -5,11 +5,14 @@ from tools.machine.board_variables import request_boot_mode
 from tools.machine.flash_chip import create_flash_chip
 from tools.paths import UPDATE_FILE
 
+OUT_OF_THE_WAY = (900, 180)  # Where the pointer covers no text.
+
 
 def open_flash_tool(machine):
     machine.press("delete")
     machine.click("Tools")
     machine.click("Lumo Flash 3")
+    machine.move(OUT_OF_THE_WAY)
     machine.wait_for_text("Lumo Flash 3 Utility")
 
 

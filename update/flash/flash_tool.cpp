@@ -61,6 +61,7 @@ void OnDriveChosen(size_t index) {
 }
 
 void OnEntryChosen(size_t index) {
+  Tool().page->Show(FlashPage::Focus::kFolder);
   if (const auto file = Tool().walk.Choose(index)) return ReadAndOfferFile(*file);
   FillFileList();
 }

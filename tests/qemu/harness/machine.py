@@ -33,6 +33,7 @@ _DRAG_STEPS = 4
 # Input that nobody takes is no error in itself: the test fails on what it then does not see.
 _SECONDS_TO_TAKE_INPUT = 30
 _SECONDS_TO_HANDLE_INPUT = 2
+_SECONDS_TO_SHOW = 3
 
 
 class Machine:
@@ -194,6 +195,8 @@ class Machine:
 
     def _point(self, place: Place) -> Point:
         if isinstance(place, str):
+            if self._pointer and not self.guest.poll(lambda: place in self.screen(), _SECONDS_TO_SHOW):
+                self.move((0, 0))  # The cursor may be what hides it.
             place = self.wait_for_text(place)
         return place.center if isinstance(place, Box) else place
 
