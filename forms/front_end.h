@@ -24,8 +24,6 @@ class FrontEnd {
   virtual void RetireFormPage(uint16_t /*page_id*/) {}
   // Formsets have come or gone, so lists of them are stale. Other pages' controls have not moved.
   virtual void RebindFormNodes() {}
-  // For the pages from `first` up to, but not including, `end`.
-  virtual void BuildFormPageNodes(uint16_t /*first*/, uint16_t /*end*/) {}
 
   virtual void ConfirmResetWithoutSaving() {}
   virtual void ConfirmSaveAndExit() {}

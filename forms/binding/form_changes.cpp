@@ -115,9 +115,6 @@ EFI_STATUS AddDynamicFormset(EFI_HII_HANDLE handle) {
   CompleteFormsetUpdate();
 
   GetFrontEnd().RebindFormNodes();
-  for (const SETUP_PAGE& page : PageList()) {
-    if (page.handle == handle) GetFrontEnd().BuildFormPageNodes(page.page_id, page.page_id + 1);
-  }
   ReopenPage(open_page);
   return status;
 }

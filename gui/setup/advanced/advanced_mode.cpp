@@ -51,6 +51,8 @@ constexpr LayoutRow kTabRowLayout[] = {
 constexpr LayoutRow kFormAreaLayout[] = {{PropNavigationMode, NavigationMode::kTransparent},
                                          {PropClipContent, true}};
 
+constexpr LayoutRow kHelpLayout[] = {{PropTextVAlign, TextAlign::kStart}, {PropMarginY, 9}};
+
 constexpr ItemRow kRoot[] = {
     {.widget = Widget::kPage,
      .box = kFullScreen,
@@ -73,7 +75,7 @@ constexpr ItemRow kBody[] = {
     {.link = kHelpBox,
      .box = {50, 514, 777, 93},
      .style = style::kText<13, theme::kTextSecondary>,
-     .layout = style::kParagraph},
+     .layout = kHelpLayout},
 };
 
 void AppendBars(PageNode& root) {

@@ -1,15 +1,13 @@
 #include "gui/setup/advanced/frame_parts.h"
 
-#include <algorithm>
-
 #include "gui/setup/dialogs/date_time_dialog.h"
 #include "gui/setup/dialogs/language_popup.h"
 #include "gui/setup/pages/node_widgets.h"
 #include "gui/setup/pages/styles.h"
 #include "gui/toolkit/layouts/grid_layout.h"
-#include "gui/toolkit/runtime/application.h"
 #include "gui/toolkit/runtime/desktop.h"
 #include "gui/toolkit/text/tool_tip.h"
+#include "gui/toolkit/widgets/button.h"
 #include "platform/hii/strings.h"
 #include "platform/variables/setup_variable.h"
 #include "resources/strings/frame.h"
@@ -37,7 +35,7 @@ constexpr LayoutRow kTopButtonRow[] = {{PropListSpacing, 16}, {PropPassAtEnds, t
 constexpr LayoutRow kTopButton[] = {
     {PropHeight, 18},
     {PropButtonWidth, 260},
-    {PropIconPlacement, 1},
+    {PropIconPlacement, toolkit::IconPlacement::kLeft},
     {PropIconSize, 18},
     {PropIconAutoSize, true},
     {PropToggleMode, true},
@@ -56,7 +54,7 @@ enum TopBarLink : LinkId { kTopButtons = 0x7000 };
 constexpr ItemRow kTopBar[] = {
     {.widget = Widget::kPage, .box = {0, 0, 1024, 75}},
     {.widget = Widget::kClock,
-     .box = {18, 43, 170, 36},
+     .box = {18, 40, 170, 39},
      .style = kClock,
      .handler = OpenDateTimeDialog},
     {.widget = Widget::kImage, .image = picture::kDivider, .box = {196, 45, 1, 20}},
@@ -83,27 +81,7 @@ constexpr ItemRow kFaqPopup[] = {
      .style = style::kText<12, theme::kTooltipText>},
 };
 
-// ---- Tool tips
-
-constexpr int kTipBelowPointer = 32;
 constexpr int kTipWidth = 115;
-constexpr int kTipHeight = 25;
-constexpr int kTipScreenMargin = 10;
-
-void ShowToolTip(EFI_STRING_ID text) {
-  const toolkit::CDesktop& desktop = toolkit::CDesktop::GetInstance();
-  const gfx::Point pointer = toolkit::CApplication::GetInstance().GetPointerPosition();
-  toolkit::CView& view = desktop.GetToolTip().GetView();
-  view.SetSize(toolkit::ScaleX(kTipWidth), toolkit::ScaleY(kTipHeight));
-  desktop.GetToolTip().SetText(GetLocalizedString(text));
-  const int rightmost = desktop.GetScreenWidth() - view.GetWidth() - kTipScreenMargin;
-  view.SetPosition(std::min(pointer.x, rightmost), pointer.y + kTipBelowPointer);
-  view.SetVisible(true);
-  view.BringToFront();
-  desktop.GetCursorView().BringToFront();
-}
-
-void HideToolTip() { toolkit::CDesktop::GetInstance().GetToolTip().GetView().SetVisible(false); }
 
 PageNode& AppendIconButton(PageNode& row, EFI_STRING_ID text, uint16_t icon, EFI_STRING_ID tip) {
   PageNode& button =
@@ -136,8 +114,10 @@ void AppendFaqButton(PageNode& root, PageNode& bar) {
 void AttachToolTip(ItemRecord& button, EFI_STRING_ID tip) {
   button.node.SetProperty(kReportsHover[0]);
   button.on_event = [tip](const ControlEvent& event) {
-    if (event.code == EventCode::kPointerEntered) ShowToolTip(tip);
-    if (event.code == EventCode::kPointerLeft) HideToolTip();
+    toolkit::CToolTip& bubble = toolkit::CDesktop::GetInstance().GetToolTip();
+    if (event.code == EventCode::kPointerLeft) bubble.Hide();
+    if (event.code != EventCode::kPointerEntered) return;
+    bubble.ShowAtPointer(GetLocalizedString(tip), toolkit::ScaleX(kTipWidth));
   };
 }
 

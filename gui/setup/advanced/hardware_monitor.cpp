@@ -59,7 +59,7 @@ constexpr uint16_t kMonitorIcon = 769;
 constexpr int kTimerPeriod = 2;
 
 // Cells lie two to a line; an odd last one takes the whole line.
-constexpr int kFirstGroupY = 46;
+constexpr int kFirstGroupY = 50;
 constexpr int kLeft = 10;
 constexpr int kColumnStep = 84;
 constexpr int kCellWidth = 82;
@@ -114,9 +114,9 @@ constexpr ItemRow kPanel[] = {
      .box = {844, 80, 180, 608},
      .layout = kPanelLayout,
      .on_event = OnPanelEvent},
-    {.widget = Widget::kImage, .image = kMonitorIcon, .box = {kLeft - 2, 6, 22, 22}},
+    {.widget = Widget::kImage, .image = kMonitorIcon, .box = {kLeft - 1, 14, 18, 18}},
     {.text = str::HardwareMonitor,
-     .box = {35, 0, 144, 34},
+     .box = {31, 2, 148, 42},
      .style = style::kText<16, theme::kText>},
 };
 

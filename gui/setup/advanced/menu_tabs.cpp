@@ -13,6 +13,8 @@
 namespace setup {
 namespace {
 
+constexpr uint16_t kUnderline = 3;
+
 constexpr LayoutRow kTab[] = {
     {PropHeight, 29},
     {PropButtonWidth, 180},
@@ -24,6 +26,8 @@ constexpr LayoutRow kTab[] = {
     {PropFocusTextColor, theme::kHeading},
     {PropHoverFocusTextColor, theme::kHeading},
     {PropSelectedFillColor, theme::kHeading},
+    {PropFocusImageId, kUnderline},
+    {PropHoverFocusImageId, kUnderline},
 };
 
 std::vector<uint16_t> ListTopPages() {

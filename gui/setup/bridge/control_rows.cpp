@@ -104,7 +104,7 @@ std::optional<ItemRow> DescribeControlNode(const SETUP_CONTROL& control) {
     case forms::CONTROL_TYPE_TIME: return field(Widget::kTimePicker, style::kBodyText);
     case forms::CONTROL_TYPE_ONE_OF: return field(Widget::kComboBox, style::kField);
     case forms::CONTROL_TYPE_CHECKBOX:
-      return ItemRow{.widget = Widget::kSwitch, .box = {0, 0, kSwitchWidth, kPartHeight}};
+      return ItemRow{.widget = Widget::kSwitch, .style = style::kSwitch};
     case forms::CONTROL_TYPE_NUMERIC:
     case forms::CONTROL_TYPE_STRING: return field(Widget::kTextEdit, style::kField);
     default: return std::nullopt;

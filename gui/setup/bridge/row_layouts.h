@@ -19,7 +19,6 @@ inline constexpr int kPromptWidth = 500;
 inline constexpr int kTextPromptWidth = 300;
 inline constexpr int kValueWidth = 250;
 inline constexpr int kFullWidth = kPromptWidth + kSpacing + kValueWidth;
-inline constexpr int kSwitchWidth = 56;
 inline constexpr int kArrowWidth = 14;
 inline constexpr int kReadoutWidth = 50;
 inline constexpr int kVoltageReadoutWidth = 60;

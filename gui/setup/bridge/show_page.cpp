@@ -57,7 +57,8 @@ void MakeCurrent(PageNode& tree, CView& view) {
 void ShowPage(PageNode* tree, const PageNode* focus) {
   if (tree == nullptr) return;
   const Weak<PageNode> wanted_focus = const_cast<PageNode*>(focus);
-  if (CView* const tooltip = CCompositor::GetInstance().GetTooltipView()) tooltip->SendToBack();
+  if (CView* const tooltip = CCompositor::GetInstance().GetTooltipView())
+    tooltip->SetVisible(false);
   if (tree != CurrentPage()) RememberFormFocus();
 
   CreateNodeWidgets(*tree);

@@ -5,7 +5,7 @@
 
 namespace setup::picture {
 
-// The whole screen, with a band behind the top bar (to y 76) and the bottom bar (from y 702).
+// The whole screen, with a band behind the top bar (to y 81) and the bottom bar (from y 702).
 inline constexpr uint16_t kBackdrop = 16384;
 inline constexpr uint16_t kLogo = 4;
 inline constexpr uint16_t kTitle = 5;

@@ -1,0 +1,69 @@
+"""How quick and how large the graphical setup is, on the board's real forms at 1024 x 768."""
+
+import lzma
+import statistics
+import time
+from functools import cache
+from uuid import UUID
+
+from benchmarks.figure import Figure, fresh_machine, guest_measurements, in_units
+from tests.qemu.harness.machine import Machine
+from tests.qemu.harness.variables import SETUP_GUID, WAIT_FOR_EVER
+from tools.paths import FIRMWARE
+from tools.volume import format as ffs
+
+MEGABYTE = 1024 * 1024
+SETUP_FILE = UUID("5D2C8E71-3B94-4A6F-8E05-C7A1F4D96B32")
+SETUP_DATA_SECTION = UUID("FE612B72-203C-47B1-8560-A66D946EB371")
+TABS = 8
+SECONDS_TO_REST = 1  # Longer than any animation.
+
+
+def press_delete(machine: Machine) -> None:
+    machine.set_timeout(WAIT_FOR_EVER)
+    machine.power_on()
+    machine.press("del", wait=False)
+
+
+def key_to_frame(machine: Machine, key: str) -> float:
+    time.sleep(SECONDS_TO_REST)
+    machine.press(key)
+    machine.wait_for(lambda: machine.guest.trace()[-1][0] == "key-handled", "the frame")
+    latest = dict(machine.guest.trace())
+    return in_units(latest["key-handled"] - latest["key"])
+
+
+@cache
+def key_times() -> dict[str, float]:
+    """Medians. Every tab is timed on its first opening, when its page has to be built."""
+    with fresh_machine() as machine:
+        press_delete(machine)
+        machine.wait_for_text("System Language")
+        focus = [key_to_frame(machine, key) for key in ["down"] * 3 + ["up"] * 3]
+        tabs = [key_to_frame(machine, "right") for _ in range(TABS - 1)]
+        return {"focus": statistics.median(focus), "tab": statistics.median(tabs)}
+
+
+def run_measured_setup(meter_pool: bool) -> dict[str, float]:
+    data = (FIRMWARE / "generated" / "board" / "setup_data.bin").read_bytes()
+    with fresh_machine() as machine:
+        machine.put_in_volume(ffs.driver_file(SETUP_FILE, "setup",
+                                              (FIRMWARE / "measured_setup.efi").read_bytes(),
+                                              [ffs.freeform_section(SETUP_DATA_SECTION, data)]))
+        machine.set_variable("MeterPool", bytes([meter_pool]), SETUP_GUID)
+        press_delete(machine)
+        return guest_measurements(machine)
+
+
+def compressed_size() -> float:
+    """The whole volume: the driver with its fonts and pictures, and the board's small flasher."""
+    return len(lzma.compress((FIRMWARE / "board.fv").read_bytes(), preset=9)) / MEGABYTE
+
+
+FIGURES = [
+    Figure("focus-move", 2, "B", lambda: key_times()["focus"]),
+    Figure("tab-switch", 20, "B", lambda: key_times()["tab"]),
+    Figure("setup-entry", 200, "B", lambda: in_units(run_measured_setup(False)["entry"])),
+    Figure("peak-pool-mb", 64, "MB", lambda: run_measured_setup(True)["peak-pool"] / MEGABYTE),
+    Figure("firmware-xz-mb", 3, "MB", compressed_size),
+]

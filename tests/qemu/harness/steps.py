@@ -1,0 +1,64 @@
+"""A small language for walking through screens.
+
+Steps:
+  KEY               a key, such as f2, enter, a or ctrl+f1
+  type:TEXT         characters
+  wait:TEXT         until the text is on the screen
+  serial:PATTERN    until the serial log matches
+  move:PLACE, click:PLACE, right:PLACE, double:PLACE    a place is X,Y or a text on the screen
+  drag:PLACE:PLACE
+  wheel:NOTCHES     positive is down
+  sleep:SECONDS
+  shot:FILE         a screenshot, once the screen has come to rest
+  cycle:            off and on again
+"""
+
+import re
+import time
+from typing import Iterable
+
+from tests.qemu.harness.machine import Machine, Place
+
+_PATIENCE = 60
+_LOOKS_FOR_REST = 10
+
+
+def place(machine: Machine, text: str) -> Place:
+    if match := re.fullmatch(r"(\d+),(\d+)", text):
+        return int(match[1]), int(match[2])
+    return machine.wait_for_text(text, _PATIENCE)
+
+
+def shoot(machine: Machine, file: str) -> None:
+    screen = machine.screen()
+    for _ in range(_LOOKS_FOR_REST):
+        time.sleep(0.3)
+        previous, screen = screen, machine.screen()
+        if previous.image == screen.image:
+            break
+    screen.save(file)
+
+
+STEPS = {
+    "type": Machine.type,
+    "wait": lambda machine, text: print(text, machine.wait_for_text(text, _PATIENCE)),
+    "serial": lambda machine, pattern: print(machine.wait_for_serial(pattern, _PATIENCE)[0]),
+    "move": lambda machine, text: machine.move(place(machine, text)),
+    "click": lambda machine, text: machine.click(place(machine, text)),
+    "right": lambda machine, text: machine.click(place(machine, text), "right"),
+    "double": lambda machine, text: machine.double_click(place(machine, text)),
+    "drag": lambda machine, text: machine.drag(*(place(machine, end) for end in text.split(":"))),
+    "wheel": lambda machine, notches: machine.wheel(int(notches)),
+    "sleep": lambda _machine, seconds: time.sleep(float(seconds)),
+    "shot": shoot,
+    "cycle": lambda machine, _nothing: machine.power_cycle(),
+}
+
+
+def run_steps(machine: Machine, steps: Iterable[str]) -> None:
+    for step in steps:
+        name, colon, argument = step.partition(":")
+        if colon and name in STEPS:
+            STEPS[name](machine, argument)
+        else:
+            machine.press(step)

@@ -1,0 +1,52 @@
+"""Makes the pictures of docs/screenshots/ anew, from the firmware as it is built.
+
+  /usr/bin/python3 -m tests.qemu.screenshots [NAME...]
+"""
+
+import sys
+import tempfile
+from concurrent.futures import ThreadPoolExecutor
+from pathlib import Path
+
+from PIL import Image
+
+from tests.qemu.harness.machine import Machine
+from tests.qemu.harness.steps import run_steps, shoot
+from tests.qemu.harness.variables import WAIT_FOR_EVER
+from tools.paths import ROOT
+
+FOLDER = ROOT / "docs" / "screenshots"
+MACHINES_AT_ONCE = 2
+
+SETUP = ["del", "wait:System Language"]
+PARK_POINTER = "move:1000,20"
+
+# Each picture's way from power-on; see harness/steps.py.
+SCREENS = {
+    "advanced-mode": [*SETUP, "right", "wait:DRAM Timing Control", PARK_POINTER],
+    "main": [*SETUP, PARK_POINTER],
+    "boot-device-list": ["f8", "wait:Enter Setup", PARK_POINTER],
+    "save-review": [*SETUP, "down", "type:Lab 7", "enter", "f10", "wait:Save & reset", PARK_POINTER],
+}
+
+
+def take(name: str) -> None:
+    path = FOLDER / f"{name}.png"
+    with tempfile.TemporaryDirectory() as state, Machine(Path(state)) as machine:
+        machine.set_timeout(WAIT_FOR_EVER)
+        machine.power_on()
+        run_steps(machine, SCREENS[name])
+        shoot(machine, path)
+    Image.open(path).save(path, optimize=True)
+
+
+def main(names: list[str]) -> None:
+    if unknown := set(names) - set(SCREENS):
+        sys.exit(f"No such screen: {', '.join(unknown)}. There are: {', '.join(SCREENS)}")
+    FOLDER.mkdir(exist_ok=True)
+    with ThreadPoolExecutor(MACHINES_AT_ONCE) as pool:
+        list(pool.map(take, names or SCREENS))
+
+
+if __name__ == "__main__":
+    main(sys.argv[1:])
