@@ -1,6 +1,8 @@
 #include "driver/screens.h"
 
 #include "gui/setup/hardware/graphics_page.h"
+#include "gui/setup/fans/fan_page.h"
+#include "gui/setup/favorites/favorites_page.h"
 #include "gui/setup/hardware/hardware_info.h"
 #include "gui/setup/saving/confirm_actions.h"
 #include "gui/setup/screenshot/screenshot.h"
@@ -16,6 +18,8 @@ void RegisterScreens() {
   setup::RegisterConfirmActions();
   update::RegisterFlashTool();
   setup::RegisterScreenshot();
+  setup::RegisterFavorites();
+  setup::RegisterFanControl();
   setup::RegisterSecureErase();
 }
 

@@ -24,6 +24,8 @@ PARK_POINTER = "move:1000,20"
 # Each picture's way from power-on; see harness/steps.py.
 SCREENS = {
     "advanced-mode": [*SETUP, "right", "wait:DRAM Timing Control", PARK_POINTER],
+    "favorites": [*SETUP, "f3", "wait:Setup Tree Map", "click:Advanced", "right", PARK_POINTER],
+    "fan-control": [*SETUP, "f6", "wait:Optimize All", "right", "right", "right", "right", "enter", PARK_POINTER],
     "main": [*SETUP, PARK_POINTER],
     "boot-device-list": ["f8", "wait:Enter Setup", PARK_POINTER],
     "save-review": [*SETUP, "down", "type:Lab 7", "enter", "f10", "wait:Save & reset", PARK_POINTER],

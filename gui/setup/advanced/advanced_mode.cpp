@@ -17,6 +17,7 @@
 #include "gui/setup/saving/save_review.h"
 #include "gui/setup/session/session_state.h"
 #include "gui/toolkit/containers/page_container.h"
+#include "resources/strings/favorites.h"
 #include "resources/strings/frame.h"
 
 namespace setup {
@@ -81,7 +82,7 @@ constexpr ItemRow kBody[] = {
 void AppendBars(PageNode& root) {
   PageNode& top = AppendTopBar(root);
   AppendTopButton(top, str::FavoritesButton, picture::kFavorites,
-                  FindBarButtonHandler(BarButton::kFavorites));
+                  FindBarButtonHandler(BarButton::kFavorites), str::FavoritesTip);
   AppendTopButton(top, str::FanControlButton, picture::kFan,
                   FindBarButtonHandler(BarButton::kFanControl));
   AppendTopButton(top, str::TuningWizardButton, picture::kWizard,

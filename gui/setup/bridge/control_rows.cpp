@@ -235,8 +235,10 @@ class RowBuilder {
   uint16_t form_id_;
 };
 
+// Not a row borrowed from another page, as the favourites are.
 bool IsControlRow(const PageTree& node) {
-  return node->item.type == ItemType::kRow && node->item.control;
+  return node->item.type == ItemType::kRow && node->item.control &&
+         node->item.control->page_id == node->parent->item.page_id;
 }
 
 bool StandsFor(const PageNode* row, const SETUP_CONTROL& control) {

@@ -54,6 +54,8 @@ void CToolTip::ShowAtPointer(std::u16string_view text, int width) {
   bubble.SetPosition(std::min(pointer.x, desktop.GetScreenWidth() - width),
                      pointer.y + kBelowPointer);
   bubble.SetVisible(true);
+  bubble.BringToFront();
+  desktop.GetCursorView().BringToFront();
 }
 
 void CToolTip::OnWidthChanged() {
