@@ -50,6 +50,7 @@ inline constexpr Color kRowHighlight = 0xff0f5560;  // The row of a list that En
 inline constexpr Color kFocusedRowFill = 0x55ffffff;
 inline constexpr Color kDisabledFill = 0x0cffffff;
 inline constexpr Color kButtonHoverFill = 0xcccc0c2d;
+inline constexpr Color kDialogFocusFill = 0x66a20000;
 inline constexpr Color kSeparator = 0xff777777;
 inline constexpr Color kScrollThumb = 0xffffffff;
 inline constexpr Color kAlert = 0xffff0037;

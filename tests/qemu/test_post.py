@@ -7,7 +7,7 @@ from uuid import UUID
 import pytest
 from PIL import Image, ImageChops
 
-from tests.qemu.harness.variables import GLOBAL_GUID, WAIT_FOR_EVER
+from tests.qemu.harness.variables import BOARD_GUID, GLOBAL_GUID, WAIT_FOR_EVER
 from tools.machine.disks import DEFAULT_LOADER
 from tools.paths import FIRMWARE
 from tools.volume import format as ffs
@@ -15,7 +15,6 @@ from tools.volume import format as ffs
 PROMPT = "Please press DEL or F2 to enter UEFI BIOS setting"
 KEY_HINT = "F8: boot menu"
 LOGO_FILE = UUID("7BB28B99-61BB-11D5-9A5D-0090273FC14D")
-BOARD_GUID = UUID("6F1D3A52-8C47-4B0E-9A65-2D7E41C9B083")
 
 LOGO_MODE, TEXT_SCREEN, SCALED_LOGO = 80, 0, 2  # A byte of ORVZELSetup, and two of its values.
 BOOT_MENU_DISABLED = 462  # A byte of Setup.

@@ -3,6 +3,7 @@
 import hashlib
 import hmac
 
+from tests.qemu.harness.variables import BOARD_GUID
 from tools import build_settings
 from tools.machine.board_variables import BOARD_GUID
 

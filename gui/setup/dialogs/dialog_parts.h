@@ -21,9 +21,12 @@ inline constexpr LayoutRow kText[] = {
 inline constexpr LayoutRow kRule[] = {{PropBackColor, theme::kSeparator}};
 
 inline constexpr LayoutRow kButton[] = {
-    {PropFocusTextColor, theme::kAlertText},    {PropHoverFocusTextColor, theme::kAlertText},
-    {PropFocusBorderColor, theme::kAlert},      {PropHoverFocusBorderColor, theme::kAlert},
-    {PropFocusFillColor, theme::kRowHighlight}, {PropHoverFocusFillColor, theme::kRowHighlight},
+    {PropFocusTextColor, theme::kAlertText},
+    {PropHoverFocusTextColor, theme::kAlertText},
+    {PropFocusBorderColor, theme::kAlert},
+    {PropHoverFocusBorderColor, theme::kAlert},
+    {PropFocusFillColor, theme::kDialogFocusFill},
+    {PropHoverFocusFillColor, theme::kDialogFocusFill},
 };
 
 inline constexpr LayoutRow kList[] = {
@@ -64,7 +67,7 @@ constexpr ItemRow Button(Link link, EFI_STRING_ID text, int x, int y, int width 
           .text = text,
           .box = {x, y, width, height},
           .style = style::kButton,
-.layout = look::kButton};
+          .layout = look::kButton};
 }
 
 }  // namespace setup::dialog

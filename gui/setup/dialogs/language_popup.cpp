@@ -19,12 +19,16 @@ constexpr int kGapBelowButton = 3;
 // The language variable, as questions see it, is a row of the language table.
 constexpr size_t kRowWidth = sizeof(uint16_t);
 
-constexpr LayoutRow kListLook[] = {{PropFontSize, 14}, {PropListFlag, true}};
+constexpr LayoutRow kListLook[] = {
+    {PropFontSize, 14}, {PropListFlag, true}, {PropListFocusBackColor, theme::kDialogFocusFill}};
 
 // The root covers the screen, so that a click beside the list only closes it.
 constexpr ItemRow kLanguagePopup[] = {
     dialog::kRoot,
-    {.link = kLanguages, .widget = Widget::kListBox, .box = {.width = kListWidth}, .layout = kListLook},
+    {.link = kLanguages,
+     .widget = Widget::kListBox,
+     .box = {.width = kListWidth},
+     .layout = kListLook},
 };
 
 void PlaceBelow(PageNode& list, const toolkit::CView& button) {

@@ -1,5 +1,7 @@
 #include "gui/setup/session/front_ends.h"
 
+#include <utility>
+
 #include "engine/front_end.h"
 #include "engine/hooks/hook_table.h"
 #include "forms/binding/form_changes.h"
@@ -37,7 +39,7 @@ class FormsFrontEnd final : public forms::FrontEnd {
     return page_id == forms::kRootPage ? std::nullopt : std::optional{page_id};
   }
   void OpenFormPage(uint16_t page_id) override { setup::OpenFormPage(page_id); }
-  void ExitCurrentForm() override { setup::ExitCurrentForm(); }
+  void ExitCurrentForm() override { request_ = setup::ExitCurrentForm; }
   void RefreshOpenForm() override { setup::RefreshOpenForm(); }
 
   void RetireFormPage(uint16_t page_id) override { setup::RetireFormPage(page_id); }
@@ -46,10 +48,18 @@ class FormsFrontEnd final : public forms::FrontEnd {
     setup::RefreshOpenForm();
   }
 
-  void ConfirmResetWithoutSaving() override { setup::ConfirmResetWithoutSaving(); }
-  void ConfirmSaveAndExit() override { setup::ConfirmSaveAndExit(); }
-  void ConfirmExitWithoutSaving() override { setup::ConfirmExitWithoutSaving(); }
+  void ConfirmResetWithoutSaving() override { request_ = setup::ConfirmResetWithoutSaving; }
+  void ConfirmSaveAndExit() override { request_ = setup::ConfirmSaveAndExit; }
+  void ConfirmExitWithoutSaving() override { request_ = setup::ConfirmExitWithoutSaving; }
   void ShowSaveError(EFI_STATUS status) override { setup::ShowSaveError(status); }
+
+  void RunDriverRequest() {
+    if (const auto request = std::exchange(request_, nullptr)) request();
+  }
+
+ private:
+  // A driver asks in the middle of an edit, which must be complete before it is saved or discarded.
+  void (*request_)() = nullptr;
 };
 
 class ToolkitHost final : public toolkit::Host {
@@ -58,6 +68,7 @@ class ToolkitHost final : public toolkit::Host {
   void ReshowPage() override { RefreshAfterLanguageChange(); }
 
   void ApplyFormChanges() override {
+    Instance<FormsFrontEnd>().RunDriverRequest();
     forms::ApplyPendingFormChanges();
     // The open form may have gone with its driver.
     if (IsAdvancedModeShown()) ReplaceLostForm();
@@ -74,7 +85,10 @@ class ToolkitHost final : public toolkit::Host {
 
 void ConnectForms() {
   forms::ConnectFrontEnd(&Instance<FormsFrontEnd>());
-  AtSessionEnd([] { forms::ConnectFrontEnd(nullptr); });
+  AtSessionEnd([] {
+    forms::ConnectFrontEnd(nullptr);
+    DestroyInstance<FormsFrontEnd>();
+  });
 }
 
 }  // namespace

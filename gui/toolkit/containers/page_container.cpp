@@ -81,6 +81,8 @@ void CPageContainer::ApplyProperties(PropertyList properties) {
       default: break;
     }
   }
+  // A page that is a panel has a frame, in the colours just given.
+  UpdateLook();
 }
 
 void CPageContainer::SetTimerPeriod(uint32_t period) {

@@ -5,7 +5,8 @@ _ALIASES = {
     "pageup": "pgup", "pagedown": "pgdn",
 }
 _PLAIN = {
-    " ": "spc", "\n": "ret", "\t": "tab", "-": "minus", "=": "equal", "[": "bracket_left",
+    " ": "spc", "\n": "ret", "\t": "tab", "\b": "backspace",
+    "-": "minus", "=": "equal", "[": "bracket_left",
     "]": "bracket_right", "\\": "backslash", ";": "semicolon", "'": "apostrophe",
     "`": "grave_accent", ",": "comma", ".": "dot", "/": "slash",
 }

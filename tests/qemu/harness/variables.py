@@ -6,6 +6,7 @@ from uuid import UUID
 from tools.machine.variable_store import GLOBAL_GUID
 
 SETUP_GUID = UUID("EC87D643-EBA4-4BB5-A1E5-3F3E36B20DA9")
+BOARD_GUID = UUID("6F1D3A52-8C47-4B0E-9A65-2D7E41C9B083")
 TIMEOUT_GUID = SETUP_GUID  # The stock firmware rewrites the one under the global GUID.
 WAIT_FOR_EVER = 0xFFFF
 

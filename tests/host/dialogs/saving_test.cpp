@@ -1,0 +1,237 @@
+// The review of changes, the exit actions, and saves that storage refuses.
+
+#include <algorithm>
+
+#include "board/sample_driver/untested_forms.h"
+#include "engine/passwords/setup_passwords.h"
+#include "forms/model/setup_model.h"
+#include "forms/values/value_cache.h"
+#include "gui/setup/saving/change_log.h"
+#include "gui/setup/saving/save_setup.h"
+#include "gui/setup/saving/setting_texts.h"
+#include "platform/base/text.h"
+#include "platform/uefi/load_option.h"
+#include "platform/variables/change_log_variable.h"
+#include "tests/host/dialogs/setup_fixture.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+using Lines = std::vector<std::u16string>;
+
+class SavingTest : public SetupFixture {
+ protected:
+  void SetUp() override { machine_.EnterSetup(); }
+
+  void ReviewAndSave() { machine_.Press({SCAN_F10, fake::kEnter}); }
+  bool ResetsInTheEnd() { return machine_.RunToEnd() && machine_.reset().has_value(); }
+};
+
+TEST_F(SavingTest, EachKindOfSettingIsListedAsTheUserReadsIt) {
+  EXPECT_EQ(setup::CollectChanges(), Lines{});
+  SetupStore& edited = Edited();
+  CopyBytes({reinterpret_cast<uint8_t*>(&edited.asset_tag), sizeof edited.asset_tag},
+            BytesOf(u"A1"));
+  edited.serial_port = 0;
+  edited.serial_address = 0x2F8;  // Greyed now.
+  edited.temperature_offset = -5;
+  edited.alarm_hour = 9;  // Suppressed.
+  edited.primary_display = 1;
+  EXPECT_EQ(setup::CollectChanges(), (Lines{
+                                         u"Asset Tag []->[A1]",
+                                         u"Serial Port [Enabled]->[Disabled]",
+                                         u"Serial Port Address [3f8]->[2f8]",
+                                         u"Primary Display [Auto]->[Graphics Card]",
+                                         u"Temperature Offset [0]->[-5]",
+                                     }));
+}
+
+TEST_F(SavingTest, EveryReviewWithChangesIsLoggedAndShownAfterTheReset) {
+  machine_.Press(SCAN_F10);
+  EXPECT_TRUE(machine_.Shows(u"You have not made any changes to the BIOS settings."));
+  machine_.Press(SCAN_ESC);
+
+  Edited().lighting = 0;
+  SetClock(2019, 3, 5, 14, 25, 10);
+  machine_.Press(SCAN_F10);
+  EXPECT_TRUE(machine_.Shows(u"RGB Lighting [Enabled]->[Disabled]"));
+  machine_.ClickText(u"Cancel");
+  EXPECT_EQ(Stored().lighting, 1);
+  ReviewAndSave();
+  ASSERT_TRUE(ResetsInTheEnd());
+  EXPECT_EQ(Stored().lighting, 0);
+
+  machine_.EnterSetup();
+  const Lines log = setup::ReadChangeLog();
+  ASSERT_EQ(log.size(), 4U);
+  EXPECT_EQ(log[0], u"[2019/03/05 14:25:10]");
+  EXPECT_EQ(log[3], u"RGB Lighting [Enabled]->[Disabled]");
+  machine_.ClickText(u"Last Modified");
+  EXPECT_TRUE(machine_.Shows(log[0]));
+  machine_.Press(SCAN_ESC);
+
+  ReviewAndSave();
+  ASSERT_TRUE(ResetsInTheEnd());
+  EXPECT_EQ(setup::ReadChangeLog(), log);
+}
+
+TEST_F(SavingTest, AnUnterminatedLogEndsWithItsVariable) {
+  machine_.variables().Set(kBiosEventLogVariable, Bytes{'a', 0, 0, 0, 'b', 0, 'c'});
+  EXPECT_EQ(setup::ReadChangeLog(), (Lines{u"a", u"b"}));
+}
+
+TEST_F(SavingTest, DefaultsPreviousValuesAndUserDefaultsReplaceTheEdits) {
+  RunExitAction(u"Restore User Defaults", u"Restore User Defaults?");
+  EXPECT_TRUE(machine_.Shows(u"No user defaults have been saved."));
+  machine_.Press(fake::kEnter);
+
+  Edited().lighting = 0;
+  RunExitAction(u"Save as User Defaults", u"Save configuration?");
+  machine_.Press({SCAN_F5, SCAN_ESC});
+  EXPECT_EQ(Edited().lighting, 0);
+  machine_.Press(SCAN_F5);
+  EXPECT_TRUE(machine_.Shows(u"Load Optimized Defaults?"));
+  machine_.Press(fake::kEnter);
+  EXPECT_EQ(Edited().lighting, 1);
+  RunExitAction(u"Restore User Defaults", u"Restore User Defaults?");
+  EXPECT_EQ(Edited().lighting, 0);
+
+  machine_.OpenTab(u"Main");
+  machine_.Enter(u"Asset Tag", u"Rack 7");
+  machine_.Press(SCAN_F2);
+  EXPECT_TRUE(machine_.Shows(u"Load Previous Values?"));
+  machine_.Press(fake::kEnter);
+  EXPECT_EQ(Edited().lighting, 1);
+  EXPECT_FALSE(machine_.Shows(u"Rack 7"));
+}
+
+TEST_F(SavingTest, LeavingResetsOnlyForWhatWasSavedOrWhenAsked) {
+  const struct {
+    bool saves_first;
+    std::u16string_view action;
+    std::u16string_view question;
+    bool resets;
+    bool is_stored;
+  } cases[] = {
+      {false, u"Discard Changes & Exit", u"Quit without saving?", false, false},
+      {false, u"Discard Changes & Reset", u"Reset without saving?", true, false},
+      {false, u"Save Changes & Exit", u"Save configuration and exit?", true, true},
+      {true, u"Discard Changes & Exit", u"Quit without saving?", true, true},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(Utf8(test.action));
+    const uint8_t before = Stored().audio;
+    Edited().audio = !before;
+    forms::Edits().reset_required = true;
+    if (test.saves_first) RunExitAction(u"Save Changes", u"Save configuration?");
+    RunExitAction(test.action, test.question);
+    EXPECT_EQ(ResetsInTheEnd(), test.resets);
+    EXPECT_EQ(Stored().audio != before, test.is_stored);
+    machine_.EnterSetup();
+  }
+}
+
+TEST_F(SavingTest, AFormThatRefusesStopsEveryWriteAndAScreensFailureIsReported) {
+  setup::RegisterSaveParticipant({.store = [] { return EFI_WRITE_PROTECTED; }});
+  ReviewAndSave();
+  EXPECT_TRUE(machine_.Shows(u"Not all settings could be saved"));
+  machine_.Press(fake::kEnter);
+
+  const auto cache = forms::FindVariable(u"Cache", board::sample::kFormsetGuid);
+  ASSERT_TRUE(cache);
+  forms::CurrentValues()[*cache][offsetof(board::sample::CacheStore, megabytes)] = 1;
+  machine_.variables().ForgetWrites();
+  ReviewAndSave();
+  EXPECT_TRUE(machine_.Shows(u"Submit error"));
+  machine_.Press(fake::kEnter);
+  EXPECT_FALSE(machine_.Shows(u"ERROR"));
+  EXPECT_EQ(machine_.variables().writes(), Lines{});
+  EXPECT_TRUE(machine_.InSetup());
+}
+
+class FailingSaveTest : public SetupFixture {
+ protected:
+  using Passwords = board::formset::ORVZELSetupStore;
+  static constexpr VariableId kPasswordsId{Passwords::kName, Passwords::kGuid};
+
+  OptionOrder StoredOrder() {
+    return ElementsFromBytes<uint16_t>(*machine_.variables().Get(kBootOrderVariable));
+  }
+
+  std::vector<std::optional<Bytes>> StoredOptions() {
+    OptionOrder numbers = StoredOrder();
+    std::sort(numbers.begin(), numbers.end());
+    std::vector<std::optional<Bytes>> options;
+    for (const uint16_t number : numbers) {
+      options.push_back(
+          machine_.variables().Get({OptionVariableName(u"Boot", number), kGlobalVariableGuid}));
+    }
+    return options;
+  }
+
+  void EnterWithPassword() {
+    machine_.Reboot();
+    machine_.Press(SCAN_DELETE);
+    machine_.RunFor(1s);
+    machine_.Type(u"secret\r");
+    machine_.WaitForSetup();
+  }
+
+  // A setting, a byte beside the passwords, and the boot order.
+  void Edit() {
+    Edited().lighting = !Stored().lighting;
+    Edited<Passwords>().logo_mode = 3 - Edited<Passwords>().logo_mode;
+    Bytes& order = forms::CurrentValues()[forms::kBootOrderVariable];
+    std::swap_ranges(order.begin(), order.begin() + 2, order.begin() + 2);
+  }
+};
+
+TEST_F(FailingSaveTest, WhicheverWriteFailsTheUserIsToldOrNothingIsLost) {
+  machine_.AddBootableVolume(fake::UsbPath(1), u"STICK");
+  machine_.Boot();
+  auto passwords = *machine_.variables().Get<PasswordVariable>(kPasswordsId);
+  CopyBytes(MutableBytesOf(passwords.administrator),
+            engine::EncodePasswordCopy(u"secret", sizeof(PasswordSlot)));
+  machine_.variables().Set(kPasswordsId, BytesOf(passwords));
+  const auto options = StoredOptions();
+  ASSERT_EQ(options.size(), 2U);
+
+  fake::Fault& fault = machine_.variables().write_fault();
+  size_t times_told = 0;
+  for (size_t nth = 1; !HasFailure(); ++nth) {
+    SCOPED_TRACE(testing::Message() << "write " << nth);
+    EnterWithPassword();
+    Edit();
+    const uint8_t lighting = Edited().lighting;
+    const uint8_t logo_mode = Edited<Passwords>().logo_mode;
+    const OptionOrder order_before = StoredOrder();
+
+    machine_.Press(SCAN_F10);
+    fault.FailNth(nth);
+    machine_.Press(fake::kEnter);
+    const bool struck = fault.struck();
+    fault.Clear();
+    if (!machine_.reset()) {
+      EXPECT_TRUE(machine_.Shows(u"ERROR"));
+      ++times_told;
+    } else {
+      EXPECT_EQ(Stored().lighting, lighting);
+      EXPECT_EQ(machine_.variables().Get<Passwords>(kPasswordsId)->logo_mode, logo_mode);
+      EXPECT_NE(StoredOrder(), order_before);
+    }
+    EXPECT_EQ(machine_.variables().Get<PasswordVariable>(kPasswordsId)->administrator,
+              passwords.administrator);
+    EXPECT_EQ(StoredOptions(), options);
+
+    const size_t boots = machine_.booted().size();
+    machine_.Reboot();
+    EXPECT_TRUE(machine_.RunToEnd());
+    EXPECT_EQ(machine_.booted().size(), boots + 1);
+    if (!struck) break;
+  }
+  // The three edited variables, and the log.
+  EXPECT_GE(times_told, 4U);
+}
+
+}  // namespace
