@@ -78,14 +78,16 @@ function(add_uefi_image name)
   add_custom_target(${name}_efi ALL DEPENDS ${image})
 endfunction()
 
-# add_formset(<target> <source> <header> <namespace> [SETUP_DATA <file>] [TRANSLATIONS <file>...])
+# add_formset(<target> <source> <header> <namespace> [SETUP_DATA <file>])
 # A library with the compiled formset of a form source (see tools/form_compiler/README.md). Code
-# includes it as <header>. The source may import the files beside it.
+# includes it as <header>. The source may import the files beside it. Each <language>.po of the
+# calling folder translates it.
 function(add_formset target source header namespace)
-  cmake_parse_arguments(arg "" "SETUP_DATA" "TRANSLATIONS" ${ARGN})
+  cmake_parse_arguments(arg "" "SETUP_DATA" "" ${ARGN})
   cmake_path(ABSOLUTE_PATH source)
   cmake_path(GET source PARENT_PATH folder)
   file(GLOB scripts CONFIGURE_DEPENDS ${folder}/*.py ${PROJECT_SOURCE_DIR}/tools/form_compiler/*.py)
+  file(GLOB translations CONFIGURE_DEPENDS *.po)
   string(REGEX REPLACE "\\.h$" "" stem ${GENERATED_DIR}/${header})
   if(arg_SETUP_DATA)
     set(setup_data_option --setup-data ${arg_SETUP_DATA})
@@ -93,8 +95,8 @@ function(add_formset target source header namespace)
   add_custom_command(
     OUTPUT ${stem}.h ${stem}.hii ${stem}.pot ${arg_SETUP_DATA}
     COMMAND ${PYTHON} -m tools.form_compiler ${source} ${stem} --namespace ${namespace}
-            ${setup_data_option} --translations ${arg_TRANSLATIONS}
-    DEPENDS ${scripts} ${arg_TRANSLATIONS} ${PROJECT_SOURCE_DIR}/tools/hii_strings.py)
+            ${setup_data_option} --translations ${translations}
+    DEPENDS ${scripts} ${translations} ${PROJECT_SOURCE_DIR}/tools/hii_strings.py)
   add_custom_target(${target}_files DEPENDS ${stem}.h ${arg_SETUP_DATA})
   add_dependencies(generated_headers ${target}_files)
 
