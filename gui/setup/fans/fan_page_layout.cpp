@@ -48,15 +48,15 @@ constexpr LayoutRow kWithDot[] = {{PropIconPlacement, toolkit::IconPlacement::kL
                                   {PropIconSize, 24},
                                   {PropTextAlign, TextAlign::kStart},
                                   {PropTextId0, kDotOff}};
-constexpr LayoutRow kEditor[] = {{PropPlotMargin3, kPlotMargin}, {PropPlotMargin4, kPlotMargin}};
+constexpr LayoutRow kEditor[] = {{PropPlotMargin3, kPlotMargin}};
 constexpr LayoutRow kHandle[] = {{PropHoverImageId, kPointActive}};
 
 constexpr ItemRow kRoot[] = {{.widget = Widget::kPage, .box = kFullScreen, .style = style::kScreen}};
 
 constexpr ItemRow kBody[] = {
     {.widget = Widget::kPage, .box = kFullScreen, .layout = kPanelsInARow},
-    {.text = str::FanControlTitle, .box = {24, 86, 976, 32}, .style = style::kTitle},
-    {.text = str::FanControlHelp, .box = {24, 120, 976, 54},
+    {.text = str::FanControlTitle, .box = {24, 92, 976, 32}, .style = style::kTitle},
+    {.text = str::FanControlHelp, .box = {24, 126, 976, 48},
      .style = style::kText<13, theme::kTextSecondary>, .layout = style::kParagraph},
 
     {.widget = Widget::kPage, .box = kFanPanel, .style = style::kPanel},
@@ -137,6 +137,9 @@ PageNode& AppendEditor(PageNode& editors) {
                                           .box = {0, 0, kEditorBox.width, kEditorBox.height},
                                           .layout = kEditor});
   editor.clickable = true;
+  // Both margins are stretched by the screen's width, but this one must follow its height.
+  const float aspect = toolkit::LayoutScaleY() / toolkit::LayoutScaleX();
+  editor.SetProperty({PropPlotMargin4, gfx::Round(kPlotMargin * aspect)});
   for (size_t i = 0; i < toolkit::kCurvePoints; ++i) {
     AppendItem(editor, {.widget = Widget::kImage, .image = kPoint, .box = {0, 0, 21, 21}, .layout = kHandle});
   }

@@ -1,5 +1,10 @@
+#include <algorithm>
+#include <utility>
+
 #include "gui/setup/advanced/advanced_mode.h"
 #include "gui/setup/bridge/open_form.h"
+#include "gui/setup/bridge/page_lookup.h"
+#include "gui/setup/bridge/show_page.h"
 #include "gui/setup/favorites/quorlet_list.h"
 #include "tests/support/setup_machine.h"
 
@@ -136,6 +141,25 @@ TEST_F(FavoritesTest, TheTreeExpandsTurnsPagesAndIsReachedByKeyboard) {
 
   machine_.Press(SCAN_F6);
   EXPECT_FALSE(machine_.Shows(u"Optimize All"));
+}
+
+TEST_F(FavoritesTest, TheTreeDoesNotFollowASubmenuBackUpItsPath) {
+  machine_.EnterSetup();
+  const auto count_rows = [this] {
+    machine_.Press(SCAN_F3);
+    size_t rows = 0;
+    ForEachNode(*CurrentPage(),
+                [&rows](const PageNode& node) { rows += node.widget_kind == Widget::kTreeNode; });
+    machine_.Press(SCAN_ESC);
+    return rows;
+  };
+  const size_t before = count_rows();
+
+  const forms::SETUP_PAGE& top = *FindPageById(OpenForm().page_id);
+  forms::SETUP_CONTROL link = *std::ranges::find_if(top.controls, &forms::SETUP_CONTROL::IsSubmenu);
+  forms::SETUP_PAGE& below = *FindPageById(std::exchange(link.destination_page, top.page_id));
+  below.controls.push_back(link);
+  EXPECT_EQ(count_rows(), before + 1);
 }
 
 }  // namespace
