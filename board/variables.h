@@ -28,4 +28,7 @@ inline constexpr VariableId kNextBootModeVariable{u"NextBootMode", kBoardGuid};
 // One byte, a DialogDemoMode.
 inline constexpr VariableId kDialogDemoVariable{u"DialogDemo", kBoardGuid};
 
+// The volumes of the modelled RAID controller.
+inline constexpr VariableId kRaidVolumesVariable{u"RaidVolumes", kBoardGuid};
+
 }  // namespace board

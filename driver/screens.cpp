@@ -5,6 +5,7 @@
 #include "gui/setup/favorites/favorites_page.h"
 #include "gui/setup/hardware/hardware_info.h"
 #include "gui/setup/saving/confirm_actions.h"
+#include "gui/setup/wizard/wizards.h"
 #include "gui/setup/screenshot/screenshot.h"
 #include "gui/setup/secure_erase/secure_erase.h"
 #include "gui/setup/session/entry_steps.h"
@@ -17,6 +18,7 @@ void RegisterScreens() {
   setup::RegisterGraphicsPage();
   setup::RegisterConfirmActions();
   update::RegisterFlashTool();
+  setup::RegisterWizards();
   setup::RegisterScreenshot();
   setup::RegisterFavorites();
   setup::RegisterFanControl();

@@ -11,8 +11,6 @@ namespace {
 
 using Ports = std::bitset<kRaidPortCount>;
 
-constexpr VariableId kVolumesVariable{u"RaidVolumes", kBoardGuid};
-
 constexpr std::optional<Disk> kDisks[kRaidPortCount] = {
     Disk{u"TAVO HD 2000", u"HD20A117", 2000, u"SATA"},
     Disk{u"TAVO HD 2000", u"HD20A342", 2000, u"SATA"},
@@ -33,7 +31,7 @@ bool SuitsLevel(RaidLevel level, size_t disks) {
 }
 
 EFI_STATUS WriteVolumes(const VolumeTable& volumes) {
-  return WriteVariable(kVolumesVariable, kStored, BytesOf(volumes));
+  return WriteVariable(kRaidVolumesVariable, kStored, BytesOf(volumes));
 }
 
 }  // namespace
@@ -61,7 +59,7 @@ uint8_t FreePorts() {
   return free.to_ullong();
 }
 
-VolumeTable ReadVolumes() { return ReadVariable<VolumeTable>(kVolumesVariable).ValueOr({}); }
+VolumeTable ReadVolumes() { return ReadVariable<VolumeTable>(kRaidVolumesVariable).ValueOr({}); }
 
 EFI_STATUS AddVolume(const Volume& volume) {
   if ((volume.member_ports & ~FreePorts()) != 0 ||

@@ -93,8 +93,8 @@ uint8_t RefreshInterval(const SETUP_CONTROL& control, uint16_t form_id) {
 
 // Nothing for a control that shows no value.
 std::optional<ItemRow> DescribeControlNode(const SETUP_CONTROL& control) {
-  const auto field = [](Widget widget, std::span<const LayoutRow> style) {
-    return ItemRow{.widget = widget, .box = {0, 0, kValueWidth, kPartHeight}, .style = style};
+  const auto field = [](Widget widget, std::span<const LayoutRow> style, std::span<const LayoutRow> layout = {}) {
+    return ItemRow{.widget = widget, .box = {0, 0, kValueWidth, kPartHeight}, .style = style, .layout = layout};
   };
   switch (control.type) {
     case forms::CONTROL_TYPE_TEXT:
@@ -106,7 +106,7 @@ std::optional<ItemRow> DescribeControlNode(const SETUP_CONTROL& control) {
     case forms::CONTROL_TYPE_CHECKBOX:
       return ItemRow{.widget = Widget::kSwitch, .style = style::kSwitch};
     case forms::CONTROL_TYPE_NUMERIC:
-    case forms::CONTROL_TYPE_STRING: return field(Widget::kTextEdit, style::kField);
+    case forms::CONTROL_TYPE_STRING: return field(Widget::kTextEdit, style::kField, kTextField);
     default: return std::nullopt;
   }
 }

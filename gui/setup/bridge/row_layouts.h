@@ -48,6 +48,9 @@ inline constexpr LayoutRow kLink[] = {
     {PropDrawShadow, false},
 };
 
+// What was typed counts when the focus moves on, and a step counts at once.
+inline constexpr LayoutRow kTextField[] = {{PropAutoKeyboard, true}};
+
 inline constexpr LayoutRow kReadout[] = {{PropFontSize, 12}, {PropTextColor, theme::kAccent}};
 
 }  // namespace setup::row_layout

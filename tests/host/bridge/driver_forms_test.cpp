@@ -1,0 +1,130 @@
+// The forms of other drivers on the screen: values, callbacks, timers and forms that change.
+
+#include <gtest/gtest.h>
+
+#include "board/sample_driver/sample_driver.h"
+#include "gui/setup/input/function_keys.h"
+#include "platform/hii/hii_protocols.h"
+#include "tests/formsets/rows.h"
+#include "tests/support/setup_machine.h"
+
+namespace setup {
+namespace {
+
+using namespace std::chrono_literals;
+using rows_formset::RowsStore;
+
+constexpr VariableId kRowsVariable{RowsStore::kName, RowsStore::kGuid};
+
+class DriverFormsTest : public testing::Test {
+ protected:
+  void OpenFormset(std::u16string_view title) {
+    machine_.OpenTab(u"Advanced");
+    machine_.OpenRow(u"Driver Settings");
+    machine_.OpenRow(title);
+  }
+  // The formset arrives while setup runs.
+  void OpenRows(const RowsStore& stored) {
+    machine_.variables().Set(kRowsVariable, BytesOf(stored));
+    machine_.EnterSetup();
+    machine_.Call([] {
+      EFI_HII_HANDLE handle = nullptr;
+      return HiiDatabase()->NewPackageList(
+          HiiDatabase(),
+          reinterpret_cast<const EFI_HII_PACKAGE_LIST_HEADER*>(rows_formset::PackageList().data()),
+          nullptr, &handle);
+    });
+    machine_.Settle();
+    OpenFormset(u"Rows");
+  }
+  RowsStore Save() {
+    machine_.OpenTab(u"Exit");
+    machine_.OpenRow(u"Save Changes");
+    machine_.ClickText(u"Ok");
+    return *machine_.variables().Get<RowsStore>(kRowsVariable);
+  }
+  std::u16string RowText(std::u16string_view prompt) {
+    machine_.FocusRow(prompt);
+    return machine_.FocusedText();
+  }
+
+  fake::SetupMachine machine_;
+};
+
+TEST_F(DriverFormsTest, NumbersKeepTheirSignAndWidth) {
+  OpenRows({.offset = 0xFFFE, .mask = 0xAB00000000});
+  EXPECT_EQ(RowText(u"Offset"), u"Offset | -2");
+  EXPECT_EQ(RowText(u"Mask"), u"Mask | AB00000000");
+  machine_.FocusRow(u"Offset");
+  machine_.Type(u"\b300");
+  machine_.Press(SCAN_DOWN);  // Leaving a field enters it.
+  EXPECT_EQ(machine_.FocusedText(), u"Mask | AB00000000");
+  machine_.Enter(u"Mask", u"1234567890AB");
+  const RowsStore saved = Save();
+  EXPECT_EQ(static_cast<int16_t>(saved.offset), -300);
+  EXPECT_EQ(uint64_t{saved.mask}, 0x1234567890ABu);
+}
+
+TEST_F(DriverFormsTest, AValueThatIsNoOptionIsRepairedInItsFullWidthUnlessItIsHidden) {
+  OpenRows({.wide = 0x7777'0000, .hidden = 9});
+  EXPECT_EQ(RowText(u"Wide"), u"Wide | Large");
+  const RowsStore saved = Save();
+  EXPECT_EQ(uint32_t{saved.wide}, 0x2'0002u);
+  EXPECT_EQ(saved.hidden, 9);
+}
+
+TEST_F(DriverFormsTest, ARowWithARefreshPeriodFollowsItsStorageAndLeavesTypingAlone) {
+  OpenRows({.counter = 41});
+  machine_.FocusRow(u"Offset");
+  machine_.Type(u"\b12");
+  machine_.variables().Set(kRowsVariable, BytesOf(RowsStore{.counter = 8765}));
+  EXPECT_TRUE(machine_.WaitForText(u"8765", 3s));
+  EXPECT_EQ(machine_.FocusedText(), u"Offset | 12");
+}
+
+TEST_F(DriverFormsTest, TheCardAnswersEditsAddsAFormAndGoesAway) {
+  machine_.EnterSetup();
+  OpenFormset(u"TAVO Cache Card");
+  machine_.Choose(u"Cache Mode", u"Off");
+  machine_.Press(SCAN_DOWN);
+  EXPECT_EQ(machine_.FocusedText(), u"Activity Light | On Access") << "two rows are greyed";
+
+  machine_.FocusRow(u"Flush Cache");
+  EXPECT_EQ(machine_.Find(u"48")->text, u"48");
+  machine_.Press(fake::kEnter);
+  EXPECT_EQ(machine_.Find(u"0")->text, u"0");
+  machine_.OpenRow(u"Undo Changes");
+  EXPECT_EQ(RowText(u"Cache Mode"), u"Cache Mode | Write-Through");
+
+  machine_.OpenRow(u"Run Self Test");
+  machine_.Settle();
+  machine_.OpenRow(u"Self Test Results");
+  EXPECT_TRUE(machine_.Shows(u"Advanced\\Driver Settings\\TAVO Cache Card\\Self Test Results"));
+
+  machine_.Call([] { board::RemoveSampleDriver(); });
+  machine_.Settle();
+  EXPECT_TRUE(machine_.Shows(u"Advanced\\Driver Settings"));
+  EXPECT_FALSE(machine_.Shows(u"TAVO Cache Card"));
+}
+
+TEST_F(DriverFormsTest, AHotKeyRunsOnceAndOnlyF12ReachesBehindADialog) {
+  static int runs;
+  runs = 0;
+  machine_.EnterSetup();
+  for (const uint16_t key : {SCAN_F4, SCAN_F12}) RegisterFunctionKey(key, [] { ++runs; });
+  for (const auto* row : {u"System Language", u"Asset Tag", u"Security"}) {
+    machine_.FocusRow(row);
+    machine_.Press(SCAN_F4);
+    EXPECT_EQ(std::exchange(runs, 0), 1) << Utf8(row);
+  }
+  machine_.Press(fake::Key{SCAN_F4, EFI_LEFT_SHIFT_PRESSED});
+  machine_.Press(SCAN_F1);
+  machine_.Press(SCAN_F4);
+  EXPECT_EQ(runs, 0);
+  machine_.Press(SCAN_F12);
+  if (machine_.Find(u"Ok")) machine_.Press(SCAN_ESC);  // There is no drive for the screenshot.
+  EXPECT_EQ(runs, 1);
+}
+
+}  // namespace
+}  // namespace setup

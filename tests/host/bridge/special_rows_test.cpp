@@ -1,0 +1,186 @@
+// The rows that the setup fills or acts on itself, used through the screens.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/run_state.h"
+#include "gui/setup/bridge/list_entries.h"
+#include "platform/base/byte_writer.h"
+#include "platform/uefi/load_option.h"
+#include "platform/variables/boot_variables.h"
+#include "platform/variables/global_variables.h"
+#include "tests/fake/core/paths.h"
+#include "tests/fake/system/legacy_bios.h"
+#include "tests/support/setup_machine.h"
+
+namespace setup {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class SpecialRowsTest : public testing::Test {
+ protected:
+  void StoreOption(std::u16string_view prefix, uint16_t number, const LoadOption& option) {
+    machine_.variables().Set({OptionVariableName(prefix, number), kGlobalVariableGuid},
+                             SerializeLoadOption(option));
+  }
+  void StoreOption(std::u16string_view prefix, uint16_t number, std::u16string name,
+                   uint32_t attributes = LOAD_OPTION_ACTIVE) {
+    StoreOption(prefix, number,
+                {.attributes = attributes,
+                 .description = std::move(name),
+                 .path = fake::UsbPath(number).AppendFile(u"gone.efi")});
+  }
+  void StoreThreeBootOptions() {
+    StoreOption(u"Boot", 1, u"Alpha");
+    StoreOption(u"Boot", 2, u"Beta");
+    StoreOption(u"Boot", 3, u"Gamma");
+  }
+  OptionOrder Stored(const VariableId& order) {
+    return ElementsFromBytes<uint16_t>(machine_.variables().Get(order).value_or(Bytes{}));
+  }
+  std::u16string RowText(std::u16string_view prompt) {
+    machine_.FocusRow(prompt);
+    return machine_.FocusedText();
+  }
+  void RunExitAction(std::u16string_view prompt) {
+    machine_.OpenTab(u"Exit");
+    machine_.OpenRow(prompt);
+    machine_.ClickText(u"Ok");
+  }
+  void OpenBootTab() {
+    machine_.EnterSetup();
+    machine_.OpenTab(u"Boot");
+  }
+
+  fake::SetupMachine machine_;
+};
+
+TEST(NumberPromptTest, OnlyTheFirstNumberIsFilledIn) {
+  EXPECT_EQ(NumberPrompt(u"Option #%d", 12), u"Option #12");
+  EXPECT_EQ(NumberPrompt(u"%s %d of %d, 100%", 2), u"%s 2 of %d, 100%");
+  EXPECT_EQ(NumberPrompt(u"Language", 1), u"Language");
+}
+
+TEST_F(SpecialRowsTest, BootPrioritiesSkipHiddenOptionsAndAreSaved) {
+  StoreOption(u"Boot", 0, u"Secret", LOAD_OPTION_ACTIVE | LOAD_OPTION_HIDDEN);
+  StoreThreeBootOptions();
+  OpenBootTab();
+  EXPECT_EQ(RowText(u"Boot Option #3"), u"Boot Option #3 | Gamma");
+  EXPECT_FALSE(machine_.Shows(u"Boot Option #4"));
+
+  machine_.Choose(u"Boot Option #1", u"Gamma");
+  EXPECT_EQ(machine_.FocusedText(), u"Boot Option #1 | Gamma");
+  machine_.Choose(u"Boot Option #2", u"Alpha");
+  machine_.Choose(u"Boot Option #3", u"Disabled");
+  RunExitAction(u"Save Changes");
+  EXPECT_THAT(Stored(kBootOrderVariable), ElementsAre(3, 1, 2, 0));
+  EXPECT_FALSE(
+      ParseLoadOption(*machine_.variables().Get({u"Boot0002", kGlobalVariableGuid}))->IsActive());
+}
+
+TEST_F(SpecialRowsTest, ADeletedOptionLeavesTheRowsUntilTheEditsAreDiscarded) {
+  StoreThreeBootOptions();
+  OpenBootTab();
+  machine_.OpenRow(u"Delete Options");
+  machine_.Choose(u"Delete Boot Option", u"Select One to Delete");
+  machine_.Choose(u"Delete Boot Option", u"Alpha");
+  machine_.ClickText(u"Ok");
+  EXPECT_EQ(machine_.FocusedText(), u"Delete Boot Option | Select One to Delete");
+  machine_.Press(SCAN_ESC);
+  EXPECT_EQ(RowText(u"Boot Option #1"), u"Boot Option #1 | Beta");
+  EXPECT_FALSE(machine_.Shows(u"Boot Option #3"));
+
+  machine_.Press(SCAN_F2);
+  machine_.ClickText(u"Ok");
+  EXPECT_EQ(RowText(u"Boot Option #1"), u"Boot Option #1 | Alpha");
+  EXPECT_EQ(RowText(u"Boot Option #3"), u"Boot Option #3 | Gamma");
+}
+
+TEST_F(SpecialRowsTest, DriverPrioritiesAreSaved) {
+  StoreOption(u"Driver", 1, u"Network");
+  StoreOption(u"Driver", 2, u"Storage");
+  OpenBootTab();
+  machine_.OpenRow(u"Driver Priorities");
+  machine_.Choose(u"Driver Option #1", u"Storage");
+  EXPECT_EQ(RowText(u"Driver Option #2"), u"Driver Option #2 | Network");
+  RunExitAction(u"Save Changes");
+  EXPECT_THAT(Stored(kDriverOrderVariable), ElementsAre(2, 1));
+}
+
+TEST_F(SpecialRowsTest, EachLegacyGroupHasAPageOfItsOwnDevices) {
+  auto& bios = machine_.Add<fake::LegacyBios>();
+  bios.AddDevice(BBS_HARDDISK, "Disk A");
+  bios.AddDevice(BBS_HARDDISK, "Disk B");
+  bios.AddDevice(BBS_CDROM, "Disc");
+  StoreOption(u"Boot", 1, {.description = u"HD", .path = bios.OptionPath(BBS_HARDDISK)});
+  StoreOption(u"Boot", 2, {.description = u"CD", .path = bios.OptionPath(BBS_CDROM)});
+  ByteWriter groups;
+  groups.U32(BBS_HARDDISK).U16(6).U16(0).U16(1).U32(BBS_CDROM).U16(4).U16(2);
+  machine_.variables().Set(kLegacyDevOrderVariable, groups.View());
+  OpenBootTab();
+
+  machine_.OpenRow(u"CD/DVD ROM Drive BBS Priorities");
+  EXPECT_EQ(RowText(u"Boot Option #1"), u"Boot Option #1 | Disc");
+  EXPECT_FALSE(machine_.Shows(u"Boot Option #2"));
+  machine_.Press(SCAN_ESC);
+  machine_.OpenRow(u"Hard Drive BBS Priorities");
+  machine_.Choose(u"Boot Option #1", u"Disk B");
+  EXPECT_EQ(RowText(u"Boot Option #2"), u"Boot Option #2 | Disk A");
+  machine_.Press(SCAN_ESC);
+  EXPECT_EQ(RowText(u"Boot Option #1"), u"Boot Option #1 | Disk B");
+}
+
+TEST_F(SpecialRowsTest, BootOverrideWaitsForAResetAndObeysTheBootFlow) {
+  machine_.AddBootableVolume(fake::UsbPath(1), u"STICK");
+  machine_.EnterSetup();
+  machine_.OpenTab(u"Advanced");
+  machine_.Choose(u"Firmware TPM", u"Enabled");
+  machine_.OpenTab(u"Boot");
+  machine_.OpenRow(u"USB Drive");
+  EXPECT_TRUE(machine_.Shows(u"Save & reset"));
+  machine_.ClickText(u"Cancel");
+  EXPECT_THAT(machine_.booted(), IsEmpty());
+
+  OpenBootTab();
+  engine::SetNoBootAttempt(true);
+  machine_.OpenRow(u"USB Drive");
+  EXPECT_THAT(machine_.booted(), IsEmpty());
+  engine::SetNoBootAttempt(false);
+  machine_.Press(fake::kEnter);
+  EXPECT_THAT(machine_.booted(), ElementsAre(u"STICK"));
+}
+
+TEST_F(SpecialRowsTest, AShellThatCannotStartGivesAWarningAndSetupGoesOn) {
+  machine_.EnterSetup();
+  machine_.OpenTab(u"Tools");
+  machine_.OpenRow(u"Launch Shell from USB Drive");
+  EXPECT_TRUE(machine_.Shows(u"WARNING"));
+  machine_.ClickText(u"Ok");
+  EXPECT_EQ(machine_.FocusedText(), u"Launch Shell from USB Drive");
+}
+
+TEST_F(SpecialRowsTest, AControllerIsHealthyOnceItHasBeenChosen) {
+  machine_.EnterSetup();
+  machine_.OpenTab(u"Advanced");
+  machine_.OpenRow(u"Driver Health");
+  machine_.OpenRow(u"TAVO");
+  machine_.OpenRow(u"TAVO");
+  EXPECT_TRUE(machine_.Shows(u"The cache index is in order."));
+  machine_.ClickText(u"Ok");
+  EXPECT_TRUE(machine_.FocusedText().ends_with(u"     Healthy"));
+  EXPECT_FALSE(machine_.Shows(u"Repair Required"));
+}
+
+TEST_F(SpecialRowsTest, EachDriveHasASecurityPage) {
+  machine_.EnterSetup();
+  machine_.OpenRow(u"Security");
+  ASSERT_TRUE(machine_.Shows(u"TAVO SSD 480"));
+  machine_.ClickText(u"ST1000");
+  EXPECT_TRUE(machine_.Shows(u"Security Supported"));
+  EXPECT_TRUE(machine_.Shows(u"Yes"));
+}
+
+}  // namespace
+}  // namespace setup
