@@ -99,10 +99,11 @@ POST_SCREEN_SERVICES_PROTOCOL& DriverMachine::services() {
   return *handles().Find<POST_SCREEN_SERVICES_PROTOCOL>();
 }
 
-void DriverMachine::StartPost() {
+void DriverMachine::StartPost(engine::FrontEnd* setup) {
   post_result_.reset();
-  Start([this] {
+  Start([this, setup] {
     if (!handles().Find<POST_SCREEN_SERVICES_PROTOCOL>()) driver::Main(image());
+    engine::ConnectFrontEnd(setup);
     post_result_ = services().RunPostAndBoot();
   });
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/front_end.h"
 #include "platform/protocols/post_screen_services.h"
 #include "platform/uefi/load_option.h"
 #include "platform/variables/password_variable.h"
@@ -35,8 +36,8 @@ class DriverMachine : public Machine {
   EFI_STATUS LoadDriver();
   // The operations of the loaded driver.
   POST_SCREEN_SERVICES_PROTOCOL& services();
-  // Loads the driver if need be, and starts the POST and boot phase.
-  void StartPost();
+  // Loads the driver if need be, and starts the POST and boot phase, with a stand-in for setup.
+  void StartPost(engine::FrontEnd* setup = nullptr);
 
   // What the phase has returned, if it has.
   const std::optional<EFI_STATUS>& post_result() const { return post_result_; }

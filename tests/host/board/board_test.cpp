@@ -94,7 +94,7 @@ TEST_F(BoardTest, LockedKeyboardOpensOnlyToItsPassword) {
 }
 
 struct Latch : Chip {
-  static constexpr uint64_t kAddress = 0xFEC30000;
+  static constexpr uint64_t kAddress = 0xFEC40000;
 
   std::optional<uint64_t> Read(HardwareSpace, uint64_t address, size_t) override {
     return address == kAddress ? std::optional{value} : std::nullopt;

@@ -47,10 +47,7 @@ class PostAndBootTest : public testing::Test {
     machine_.SetTimeout(3);
   }
 
-  void StartPost() {
-    ConnectFrontEnd(&setup_);
-    machine_.StartPost();
-  }
+  void StartPost() { machine_.StartPost(&setup_); }
 
   Options RunToEnd() {
     EXPECT_TRUE(machine_.RunToEnd());
