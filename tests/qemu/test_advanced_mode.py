@@ -3,22 +3,11 @@
 from dataclasses import astuple
 
 from tests.qemu.harness.screen import Box
+from tests.qemu.harness.setup_screen import click_tab, enter_setup
 from tests.qemu.harness.variables import WAIT_FOR_EVER
 
-TAB_ROW = Box(0, 81, 837, 110)
 TOP_BAR = Box(0, 0, 1024, 80)
 FORM_AREA = Box(0, 111, 837, 577)
-
-
-def enter_setup(machine):
-    machine.set_timeout(WAIT_FOR_EVER)
-    machine.power_on()
-    machine.press("del")
-    machine.wait_for_text("System Language")
-
-
-def click_tab(machine, title):
-    machine.click(machine.wait_for_text(title, within=TAB_ROW))
 
 
 def brightness_of(screen, text) -> int:

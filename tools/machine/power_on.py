@@ -74,7 +74,7 @@ def connection_arguments(options: argparse.Namespace) -> list[str]:
 def main() -> None:
     options = parse_options(sys.argv[1:])
     hardware = Hardware(options.state, screen=options.screen, nvme_drive=True,
-                        network_card=not options.no_network)
+                        usb_drives=["usb.img", "usb2.img"], network_card=not options.no_network)
     try:
         hardware.create_missing_state()
         if options.boot_mode:

@@ -10,7 +10,12 @@
 namespace setup {
 namespace {
 
+enum Link : LinkId { kTextArea = dialog::kFirstOwnLink };
+
 constexpr int kLoneButtonX = 480;
+
+// Another driver's text can be of any length, and must not run over the buttons.
+constexpr LayoutRow kClipped[] = {{PropClipContent, true}};
 
 constexpr ItemRow ConfirmDialog[] = {
     dialog::kRoot,
@@ -18,7 +23,11 @@ constexpr ItemRow ConfirmDialog[] = {
     dialog::Band(229, 350),
     dialog::Title({225, 239, 600}),
     dialog::Rule(225, 270, 600),
-    dialog::Text({225, 279, 600}),
+    {.link = kTextArea, .widget = Widget::kPage, .box = {225, 279, 600, 250}, .layout = kClipped},
+    {.link = dialog::kText,
+     .parent = kTextArea,
+     .box = {.width = 600},
+     .style = dialog::look::kText},
     dialog::Button(dialog::kAccept, str::Ok, 520, 534),
     dialog::Button(dialog::kCancel, str::Cancel, 660, 534),
 };

@@ -81,8 +81,6 @@ void CPageContainer::ApplyProperties(PropertyList properties) {
       default: break;
     }
   }
-  // A page that is a panel has a frame, in the colours just given.
-  UpdateLook();
 }
 
 void CPageContainer::SetTimerPeriod(uint32_t period) {
