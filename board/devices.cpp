@@ -15,10 +15,11 @@
 #include "board/dialog_demo/dialog_demo.h"
 #include "board/drives/nvme_controllers.h"
 #include "board/drives/sata_drives.h"
-#include "board/input_panel/panel_driver.h"
 #include "board/flash/boot_mode.h"
 #include "board/flash/signature.h"
 #include "board/forms/setup_forms.h"
+#include "board/input_panel/panel_driver.h"
+#include "board/network/network_cards.h"
 #include "board/raid_driver/raid_driver.h"
 #include "board/sample_driver/sample_driver.h"
 #include "platform/base/format.h"
@@ -46,6 +47,7 @@ constexpr Device kDevices[] = {
     {"processor", InstallProcessorModel},
     {"fan chip", InstallFanChip},
     {"sensors", InstallSensors},
+    {"network cards", InstallNetworkCards},
     {"SATA drives", InstallSataDrives},
     {"NVMe controllers", MarkNvmeControllers},
     {"input panel", InstallInputPanel},

@@ -3,6 +3,7 @@
 
 #include "board/board.h"
 #include "board/flash/flash_chip.h"
+#include "board/qemu/debug_log.h"
 #include "board/qemu/firmware_config.h"
 #include "board/qemu/image_log.h"
 #include "board/qemu/serial_log.h"
@@ -44,6 +45,7 @@ EFI_STATUS ImageMain(EFI_HANDLE image) {
   SystemTable().ConOut->ClearScreen(SystemTable().ConOut);
   board::StartImageLog(image);
   RemoveKernelFileSystem(image);
+  board::StartDebugLog();
   const auto& dxe = *static_cast<EFI_DXE_SERVICES*>(GetConfigurationTable(EFI_DXE_SERVICES::kGuid));
   if (const EFI_STATUS status = PublishVolume(dxe); Failed(status)) {
     board::LogLine("Board: cannot publish %a (%r)", kVolumeFile, status);

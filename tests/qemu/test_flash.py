@@ -12,6 +12,8 @@ def open_flash_tool(machine):
     machine.press("delete")
     machine.click("Tools")
     machine.click("Lumo Flash 3")
+    machine.click("via Storage")
+    machine.click("Next")
     machine.move(OUT_OF_THE_WAY)
     machine.wait_for_text("Lumo Flash 3 Utility")
 

@@ -27,6 +27,7 @@ class Hardware:
     usb_drives: list[str] = field(default_factory=lambda: ["usb.img"])
     nvme_drive: bool = False
     network_card: bool = False
+    network_cable: Path | None = None  # A socket with another guest at its end; brings a card.
 
     @property
     def variable_store(self) -> Path:
@@ -122,9 +123,13 @@ def _nvme_drive(hardware: Hardware) -> list[str]:
 
 
 def _network_card(hardware: Hardware) -> list[str]:
-    if not hardware.network_card:
+    if hardware.network_cable:
+        lan = f"stream,id=lan,addr.type=unix,addr.path={option_value(hardware.network_cable)}"
+    elif hardware.network_card:
+        lan = "user,id=lan,restrict=on"
+    else:
         return []
-    return ["-netdev", "user,id=lan,restrict=on", "-device", "e1000,netdev=lan"]
+    return ["-netdev", lan, "-device", "e1000,netdev=lan"]
 
 
 def _flash_chip(hardware: Hardware) -> list[str]:

@@ -1,14 +1,18 @@
 """Powers the virtual board on. Press Delete or F2 at the logo for setup, F8 for the boot menu."""
 
 import argparse
+import contextlib
 import os
 import socket
+import subprocess
 import sys
 from pathlib import Path
 
 from tools.machine.board_variables import BOOT_MODES, request_boot_mode
+from tools.machine.child_process import die_with_parent
 from tools.machine.hardware import Hardware, option_value
 from tools.paths import BUILD
+from tools.provider import provider, site
 
 LOOPBACK = "127.0.0.1"
 FIRST_VNC_PORT = 5900
@@ -33,6 +37,9 @@ def parse_options(arguments: list[str]) -> argparse.Namespace:
     parser.add_argument("--no-network", action="store_true", help="leave the network card out")
     parser.add_argument("--boot-mode", choices=BOOT_MODES,
                         help="start once in the flash tool; flash-update writes UPDATE.CAP unasked")
+    parser.add_argument("--update-server", action="store_true",
+                        help="connect the network card to a second guest with DHCP, PPPoE, DNS and "
+                             "an update server, for trying the update over the internet")
     parser.add_argument("--gdb", action="store_true",
                         help="let python3 -m tools.machine.debug attach")
     split = arguments.index("--") if "--" in arguments else len(arguments)
@@ -71,6 +78,23 @@ def connection_arguments(options: argparse.Namespace) -> list[str]:
     return words
 
 
+def qemu_command(hardware: Hardware, options: argparse.Namespace) -> list[str]:
+    return [*hardware.qemu_command(), *connection_arguments(options), *options.qemu_arguments]
+
+
+def run_with_update_server(hardware: Hardware, options: argparse.Namespace) -> int:
+    print("Starting the update server...", flush=True)
+    with provider.Provider(site.newer_firmware_site()) as peer, contextlib.suppress(KeyboardInterrupt):
+        print("In setup, open Lumo Flash on the Tools tab and choose via Internet. Then:\n"
+              "  DHCP      needs nothing more\n"
+              f"  PPPoE     account {provider.ACCOUNT}, password {provider.PASSWORD}\n"
+              f"  Fixed IP  {provider.FREE_ADDRESS}, mask {provider.SUBNET_MASK}, "
+              f"gateway {provider.GATEWAY}, DNS server {provider.RESOLVER}", flush=True)
+        hardware.network_cable = peer.cable
+        return subprocess.call(qemu_command(hardware, options), preexec_fn=die_with_parent)
+    return 0
+
+
 def main() -> None:
     options = parse_options(sys.argv[1:])
     hardware = Hardware(options.state, screen=options.screen, nvme_drive=True,
@@ -81,7 +105,9 @@ def main() -> None:
             request_boot_mode(hardware.variable_store, options.boot_mode)
     except OSError as error:
         sys.exit(f"Cannot prepare {options.state}: {error}")
-    command = [*hardware.qemu_command(), *connection_arguments(options), *options.qemu_arguments]
+    if options.update_server:
+        sys.exit(run_with_update_server(hardware, options))
+    command = qemu_command(hardware, options)
     os.execvp(command[0], command)
 
 

@@ -12,6 +12,7 @@
 #include "platform/variables/setup_variable.h"
 #include "resources/strings/flash_tool.h"
 #include "update/flash/flash_sequence.h"
+#include "update/internet/internet_update.h"
 
 namespace update {
 namespace {
@@ -83,16 +84,21 @@ void StartLumoFlash() {
   std::vector<std::u16string> drives;
   for (const Volume& volume : tool.file_systems.volumes) drives.push_back(volume.display_name);
 
-  tool.page.emplace(
-      FlashPage::Handlers{
-          .choose_drive = OnDriveChosen, .choose_entry = OnEntryChosen, .leave = LeaveLumoFlash},
-      drives);
+  tool.page.emplace(FlashPage::Handlers{.choose_drive = OnDriveChosen,
+                                        .choose_entry = OnEntryChosen,
+                                        .go_online = [] { EnterInternetUpdate(*Tool().page); },
+                                        .leave = LeaveLumoFlash},
+                    drives);
   tool.walk.GoTo(u"fs0:\\");
   FillFileList();
   tool.page->Show(FlashPage::Focus::kDrives);
 
   WriteVariable(kEnterLumoUpdateVariable, kStored, BytesOf(uint8_t{0}));
-  if (GetBootMode() == BOOT_ON_FLASH_UPDATE) FlashFromUpdateCapsule(*tool.page);
+  if (GetBootMode() == BOOT_ON_FLASH_UPDATE) {
+    FlashFromUpdateCapsule(*tool.page);
+  } else if (GetBootMode() != BOOT_IN_RECOVERY_MODE) {
+    ChooseUpdateMethod(*tool.page);
+  }
 }
 
 }  // namespace

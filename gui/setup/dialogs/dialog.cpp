@@ -39,6 +39,7 @@ void Dialog::SetRows(LinkId list, const std::vector<std::u16string>& rows, size_
 
 bool Dialog::Run(LinkId first_focus) {
   const ReturnPoint origin;
+  if (toolkit::CView* view = tree_->View()) view->SetVisible(true);  // It has run before.
   ShowPage(tree_.get(), &Node(first_focus));
   CApplication::GetInstance().RunModalLoop();
   if (toolkit::CView* view = tree_->View()) view->SetVisible(false);

@@ -61,6 +61,7 @@ void CButtonBase::ApplyProperty(const LayoutProperty& property) {
       if (value.As<Align>() != Align::kNone) title_.SetHAlign(value.As<TextAlign>());
       break;
     case PropTextVAlign: title.SetVAlign(value.As<Align>()); break;
+    case PropPaddingTop: title.SetVMargin(ScaleY(value.Int())); break;
     case PropTextIndent:
       title.SetHMargin(value.Int());
       title.SetX(value.Int());

@@ -16,6 +16,18 @@ struct EFI_STATUS_CODE_DATA {
 };
 static_assert(sizeof(EFI_STATUS_CODE_DATA) == 20);
 
+// A line of text as the data of a debug code.
+struct EFI_STATUS_CODE_STRING_DATA {
+  static constexpr EFI_GUID kType = "92D11080-496F-4D95-BE7E-037488382B0A"_guid;
+  static constexpr uint32_t kAscii = 0;
+
+  EFI_STATUS_CODE_DATA DataHeader;
+  uint32_t StringType;
+  const char* String;
+  uint64_t Reserved;  // The other kinds of string need more room than a pointer.
+};
+static_assert(sizeof(EFI_STATUS_CODE_STRING_DATA) == 40);
+
 struct EFI_STATUS_CODE_PROTOCOL {
   static constexpr EFI_GUID kGuid = "D2B2B828-0826-48A7-B3DF-983C006024F0"_guid;
 

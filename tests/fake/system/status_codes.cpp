@@ -8,6 +8,7 @@ namespace fake {
 
 void StatusCodes::PowerOn() {
   reports_.clear();
+  debug_text_.clear();
   Bind<&StatusCodes::ReportStatusCode>(protocol_.ReportStatusCode);
   machine().handles().Install(&protocol_);
 }
@@ -22,6 +23,9 @@ EFI_STATUS StatusCodes::ReportStatusCode(uint32_t type, uint32_t value, uint32_t
   Report& report = reports_.emplace_back(Report{type, value, {}});
   if (data) {
     report.data = ToVector(BytesAt(data, data->HeaderSize + data->Size).subspan(data->HeaderSize));
+  }
+  if (data && data->Type == EFI_STATUS_CODE_STRING_DATA::kType) {
+    debug_text_ += reinterpret_cast<const EFI_STATUS_CODE_STRING_DATA*>(data)->String;
   }
   return EFI_SUCCESS;
 }

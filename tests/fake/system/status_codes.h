@@ -1,6 +1,7 @@
 // Records what is reported through the status-code protocol.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/base/bytes.h"
@@ -22,6 +23,8 @@ class StatusCodes : public Device, public Service<StatusCodes> {
   void PowerOn() override;
 
   const std::vector<Report>& reports() const { return reports_; }
+  // The texts of all debug codes, one after the other.
+  const std::string& debug_text() const { return debug_text_; }
   bool Reported(uint32_t type, uint32_t value) const;
 
  private:
@@ -30,6 +33,7 @@ class StatusCodes : public Device, public Service<StatusCodes> {
 
   EFI_STATUS_CODE_PROTOCOL protocol_{};
   std::vector<Report> reports_;
+  std::string debug_text_;
 };
 
 }  // namespace fake

@@ -1,8 +1,6 @@
 """One QEMU process: its power, its logs, and waiting for it."""
 
-import ctypes
 import re
-import signal
 import subprocess
 import tempfile
 import time
@@ -12,6 +10,7 @@ from typing import Callable, TypeVar
 from PIL import Image
 
 from tools.machine import debug
+from tools.machine.child_process import die_with_parent
 from tools.machine.hardware import option_value
 from tools.machine.qmp import Qmp
 
@@ -22,11 +21,6 @@ DEADLINE = 180
 
 _TRACE_PORT = 0xE9  # As in board/qemu/trace.cpp.
 _TERMINAL_CONTROLS = re.compile(r"\x1b\[[0-9;=?]*[A-Za-z]|\r")
-_PR_SET_PDEATHSIG = 1
-
-
-def _die_with_parent() -> None:
-    ctypes.CDLL(None).prctl(_PR_SET_PDEATHSIG, signal.SIGKILL)
 
 
 class Guest:
@@ -42,7 +36,7 @@ class Guest:
              "-chardev", f"file,id=trace,path={option_value(self._trace)}",
              "-device", f"isa-debugcon,chardev=trace,iobase={_TRACE_PORT}",
              "-qmp", f"unix:{folder / 'qmp'},server=on,wait=off"],
-            stdin=subprocess.DEVNULL, preexec_fn=_die_with_parent)
+            stdin=subprocess.DEVNULL, preexec_fn=die_with_parent)
         self.qmp: Qmp = self.wait_for(lambda: self._connect(folder / "qmp"), "QEMU to start")
 
     @staticmethod

@@ -1,0 +1,175 @@
+#include "update/net/update_connection.h"
+
+#include <algorithm>
+
+#include "platform/variables/update_variables.h"
+#include "resources/build_settings.h"
+#include "update/net/base/trace.h"
+#include "update/net/dns/session.h"
+#include "update/net/http/session.h"
+
+namespace net {
+namespace {
+
+constexpr size_t kMostInterfaces = 2;
+constexpr int kLookUpAttempts = 3;
+constexpr uint64_t kProgressIntervalMs = 100;
+constexpr Ipv4Address kPointToPointMask = {255, 255, 255, 255};
+
+template <typename Protocol>
+std::vector<EFI_HANDLE> DevicesOf(Protocol& protocol, DeviceLister<Protocol> list) {
+  size_t count = 0;
+  EFI_HANDLE* handles = nullptr;
+  if (Failed(list(&protocol, &count, &handles))) return {};
+  const PoolPtr<EFI_HANDLE> owner{handles};
+  return std::vector<EFI_HANDLE>(handles, handles + count);
+}
+
+Ipv4Address PublicResolver() {
+  return ParseAddress(settings::kPublicDnsResolver).value_or(kNoAddress);
+}
+
+}  // namespace
+
+EFI_STATUS UpdateConnection::ConnectNetwork(const ConnectionType& type) {
+  TearDown();
+  const Result<NetworkProtocols*> protocols = InstallNetworkProtocols();
+  if (!protocols) return protocols.Status();
+  protocols_ = *protocols;
+
+  const bool usual_server = ReadVariable<uint8_t>(kFtmActiveFlagVariable).ValueOr(1) == 1;
+  update_server_host_ = usual_server ? settings::kUpdateServerHost : settings::kDownloadServerHost;
+  index_path_ = FormatAscii("/pub/TAVO/mb/idx%a%a.idx", usual_server ? "/AM4/private/" : "/Z2/",
+                            settings::kModelName);
+
+  RETURN_IF_FAILED(
+      TearDownOnFailure(std::visit([this](const auto& how) { return Connect(how); }, type)));
+  network_connected_ = true;
+  return EFI_SUCCESS;
+}
+
+EFI_STATUS UpdateConnection::Connect(const Dhcp&) {
+  auto& cable = protocols_->cable;
+  RETURN_IF_FAILED(OnEitherInterface(DevicesOf(cable, cable.DeviceHandle), [&](EFI_HANDLE device) {
+    return cable.Start(&cable, device, &ip_config_);
+  }));
+  return ReachServer(PublicResolver());
+}
+
+EFI_STATUS UpdateConnection::Connect(const PppoeConfig& config) {
+  auto& pppoe = protocols_->pppoe;
+  ip_config_ = {.subnet_mask = kPointToPointMask};
+  Ipv4Address dns_server{};
+  RETURN_IF_FAILED(OnEitherInterface(DevicesOf(pppoe, pppoe.DeviceHandle), [&](EFI_HANDLE device) {
+    RETURN_IF_FAILED(pppoe.PPPOEInit(&pppoe, device, &pppoe_, &config));
+    RETURN_IF_FAILED(pppoe.Discovery(&pppoe, pppoe_));
+    return pppoe.Session(&pppoe, pppoe_, &ip_config_.station_address, &dns_server);
+  }));
+  return ReachServer(dns_server == kNoAddress ? PublicResolver() : dns_server);
+}
+
+EFI_STATUS UpdateConnection::Connect(const FixedAddress& fixed) {
+  auto& cable = protocols_->cable;
+  ip_config_ = {fixed.address, fixed.subnet_mask, {{kNoAddress, kNoAddress, fixed.gateway}}};
+  return OnEitherInterface(DevicesOf(cable, cable.DeviceHandle),
+                           [&](EFI_HANDLE) { return ReachServer(fixed.dns_server); });
+}
+
+EFI_STATUS UpdateConnection::OnEitherInterface(
+    const std::vector<EFI_HANDLE>& devices, const std::function<EFI_STATUS(EFI_HANDLE)>& attempt) {
+  EFI_STATUS status = EFI_NOT_FOUND;
+  for (size_t i = 0; Failed(status) && i < std::min(devices.size(), kMostInterfaces); ++i) {
+    interface_index_ = i;
+    status = attempt(devices[i]);
+  }
+  return status;
+}
+
+EFI_HANDLE UpdateConnection::ChosenDevice(const std::vector<EFI_HANDLE>& devices) const {
+  return interface_index_ < devices.size() ? devices[interface_index_] : nullptr;
+}
+
+EFI_STATUS UpdateConnection::ReachServer(const Ipv4Address& dns_server) {
+  RETURN_IF_FAILED(LookUpServer(dns_server));
+
+  auto& http = protocols_->http;
+  HttpSession* session = nullptr;
+  RETURN_IF_FAILED(
+      http.HTTPInit(&http, &session, &ip_config_.station_address, &ip_config_.subnet_mask));
+  RETURN_IF_FAILED(http.HTTPConnect(&http, ChosenDevice(DevicesOf(http, http.DeviceHandle)),
+                                    &ip_config_, session));
+  http.CurrentSession = protocols_->download.CurrentSession = session;
+  return EFI_SUCCESS;
+}
+
+EFI_STATUS UpdateConnection::LookUpServer(const Ipv4Address& dns_server) {
+  auto& dns = protocols_->dns;
+  const EFI_HANDLE device = ChosenDevice(DevicesOf(dns, dns.DNSDeviceHandle));
+  auto& shared = Instance<SharedAddresses>();
+  shared = {.net_station_address = ip_config_.station_address,
+            .net_dns_server_address = dns_server};
+
+  EFI_STATUS status = EFI_TIMEOUT;
+  for (int attempt = 0; attempt < kLookUpAttempts && status == EFI_TIMEOUT; ++attempt) {
+    DnsSession* session = nullptr;
+    RETURN_IF_FAILED(dns.DNSInit(&dns, &session, &ip_config_.subnet_mask));
+    RETURN_IF_FAILED(dns.DNSConnect(&dns, device, &ip_config_, session));
+    status = dns.GetIPbyName(&dns, session, update_server_host_.c_str());
+    shared.net_dns_server_address = PublicResolver();
+  }
+  return status == kDnsAnswerRejected ? EFI_NOT_FOUND : status;
+}
+
+Result<IndexRecord> UpdateConnection::FetchLatestFirmware() {
+  if (!network_connected_) return EFI_NOT_STARTED;
+  auto& http = protocols_->http;
+  RETURN_IF_FAILED(TearDownOnFailure(
+      http.GET_Idx(&http, http.CurrentSession, update_server_host_.c_str(), index_path_.c_str())));
+  return http.CurrentSession->latest_firmware;
+}
+
+Result<ByteSpan> UpdateConnection::Download(const IndexRecord& firmware,
+                                            const ProgressListener& listener) {
+  if (!network_connected_) return EFI_NOT_STARTED;
+  auto& download = protocols_->download;
+
+  // The tick must not draw: it may have interrupted the network driver, or the drawing itself.
+  std::atomic<bool> report_due = false;
+  const auto ticks = Event::Create(TPL_CALLBACK, [&report_due] { report_due = true; });
+  if (ticks) ticks->SignalEveryMs(kProgressIntervalMs);
+  download.CurrentSession->SetObserver([&] {
+    if (!report_due) return;
+    uint64_t length = 0;
+    uint64_t received = 0;
+    download.GetProgress(&download, &length, &received);
+    listener(length != 0 ? received * 100 / length : 0);
+    report_due = false;
+  });
+
+  uint8_t* image = nullptr;
+  size_t size = 0;
+  const EFI_STATUS status = download.Download_File(
+      &download.CurrentSession, update_server_host_.c_str(), DownloadPath(firmware).c_str(),
+      /*unzip=*/true, /*copy_to_usb=*/true, &image, &size);
+  download.CurrentSession->SetObserver(nullptr);
+  RETURN_IF_FAILED(TearDownOnFailure(status));
+  return ByteSpan{image, size};
+}
+
+EFI_STATUS UpdateConnection::TearDownOnFailure(EFI_STATUS status) {
+  if (Failed(status)) TearDown();
+  return status;
+}
+
+void UpdateConnection::TearDown() {
+  if (!protocols_) return;
+  if (pppoe_) {
+    protocols_->pppoe.Stop(&protocols_->pppoe, std::exchange(pppoe_, nullptr));
+  } else {
+    protocols_->cable.Stop(&protocols_->cable);
+  }
+  CloseNetworkSessions();
+  network_connected_ = false;
+}
+
+}  // namespace net
