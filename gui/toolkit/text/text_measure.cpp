@@ -5,6 +5,14 @@ namespace {
 
 constexpr bool IsWhiteSpace(char32_t code_point) { return code_point >= 1 && code_point <= U' '; }
 
+// Chinese and Japanese have no blanks between words: a line may begin with any ideograph or kana.
+constexpr bool BeginsWord(char32_t code_point) {
+  constexpr std::u32string_view kSmallKana = U"ぁぃぅぇぉっゃゅょァィゥェォッャュョ";
+  const bool is_kana = code_point >= U'ぁ' && code_point <= U'ヺ';
+  const bool is_ideograph = code_point >= U'\u4E00' && code_point <= U'\u9FFF';
+  return is_ideograph || (is_kana && kSmallKana.find(code_point) == kSmallKana.npos);
+}
+
 // The end of the white space at `index`, which a line feed also ends.
 size_t SkipWhiteSpace(std::u16string_view text, size_t index) {
   while (index < text.size() && IsWhiteSpace(text[index])) {
@@ -41,6 +49,7 @@ size_t TextFitCharsWordWrap(std::u16string_view text, const gfx::Font& font, int
     const size_t after = text.size() - rest.size();
     pen.Advance(font.GlyphOf(code_point));
     const bool overflows = pen.Pixels() > width;
+    if (BeginsWord(code_point)) word_start = before;
 
     if (IsWhiteSpace(code_point)) {
       if (overflows || code_point == U'\n') return SkipWhiteSpace(text, before);

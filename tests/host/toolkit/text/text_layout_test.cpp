@@ -101,6 +101,13 @@ TEST_F(TextLayoutTest, OddCharactersAreHarmless) {
   EXPECT_EQ(TextFitCharsWordWrap(u"\U0001F600\U0001F600", font_, 1), 2U);
 }
 
+TEST_F(TextLayoutTest, BreaksJapaneseBetweenCharactersButNotBeforeStopsOrSmallKana) {
+  const int width = Width(u"OS の起動");
+  EXPECT_EQ(TextFitCharsWordWrap(u"OS の起動前に", font_, width), 6U);
+  EXPECT_EQ(TextFitCharsWordWrap(u"OS の起動。", font_, width), 5U);
+  EXPECT_EQ(TextFitCharsWordWrap(u"OS のキャッシュ", font_, width), 4U);
+}
+
 TEST_F(TextLayoutTest, MapsBetweenIndexesAndPositions) {
   ASSERT_EQ(Lines(u"000 0000\n0", Width(u"00000")), (Texts{"000", "0000", "0"}));
   const int digit = Width(u"0");
