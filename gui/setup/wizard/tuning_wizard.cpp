@@ -5,7 +5,6 @@
 #include "forms/model/variable.h"
 #include "forms/questions/conditions.h"
 #include "forms/values/value_fields.h"
-#include "gui/setup/bridge/open_form.h"
 #include "gui/setup/bridge/show_page.h"
 #include "gui/setup/dialogs/message_box.h"
 #include "gui/setup/hardware/summary_texts.h"
@@ -80,7 +79,7 @@ std::u16string EstimateGain(TunedPart part) {
 }
 
 void ApplyTuning() {
-  if (!AskYesNo(str::TuningNotice, str::TuningNoticeText)) return ShowOpenForm();
+  if (!AskYesNo(str::TuningNotice, str::TuningNoticeText)) return CloseWizard();
   auto* const tuning = LocateProtocol<TUNING_ESTIMATE_PROTOCOL>();
   if (tuning == nullptr || forms::CheckNoSubmit()) return;
   PutIntoSettings(Wizard().choices);

@@ -48,11 +48,6 @@ struct WizardPage {
   PageTree tree;
 };
 
-void CloseWizard() {
-  ShowOpenForm();
-  SessionState<WizardPage>().tree.reset();
-}
-
 void OnPageEvent(ItemRecord&, toolkit::ControlEvent& event) {
   if (event.code != toolkit::EventCode::kDismissed) return;
   event.handled = true;
@@ -173,6 +168,11 @@ void ShowWizardStep(const WizardStep& step) {
 
   ShowPage(page.get(), choice != nullptr ? choice : next != nullptr ? next : back);
   SessionState<WizardPage>().tree = std::move(page);
+}
+
+void CloseWizard() {
+  ShowOpenForm();
+  SessionState<WizardPage>().tree.reset();
 }
 
 void RestartFromWizard() {

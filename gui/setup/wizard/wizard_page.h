@@ -54,6 +54,9 @@ inline constexpr int kWizardBodyHeight = 156;
 // Replaces the step that was shown. The focus goes to the present choice, or else to the way on.
 void ShowWizardStep(const WizardStep& step);
 
+// Goes back to the page from which the wizard was opened.
+void CloseWizard();
+
 // Ends setup and restarts the machine, without saving.
 void RestartFromWizard();
 

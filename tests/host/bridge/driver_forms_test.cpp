@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "board/sample_driver/sample_driver.h"
+#include "forms/model/variable.h"
+#include "forms/values/value_cache.h"
 #include "gui/setup/input/function_keys.h"
 #include "platform/hii/hii_protocols.h"
 #include "tests/formsets/rows.h"
@@ -105,6 +107,19 @@ TEST_F(DriverFormsTest, TheCardAnswersEditsAddsAFormAndGoesAway) {
   machine_.Settle();
   EXPECT_TRUE(machine_.Shows(u"Advanced\\Driver Settings"));
   EXPECT_FALSE(machine_.Shows(u"TAVO Cache Card"));
+}
+
+TEST_F(DriverFormsTest, TheMonitorTabsReadingsAreLiveAndAreNoEdits) {
+  machine_.EnterSetup();
+  machine_.OpenTab(u"Monitor");
+  const std::u16string first = RowText(u"CPU Temperature");
+  EXPECT_TRUE(first.ends_with(u"°C")) << Utf8(first);
+  const Bytes settings = forms::CopyCachedValue(forms::kSetupVariable);
+  for (int second = 0; second < 30 && machine_.FocusedText() == first; ++second) {
+    machine_.RunFor(1s);
+  }
+  EXPECT_NE(machine_.FocusedText(), first);
+  EXPECT_EQ(forms::CopyCachedValue(forms::kSetupVariable), settings);
 }
 
 TEST_F(DriverFormsTest, AHotKeyRunsOnceAndOnlyF12ReachesBehindADialog) {

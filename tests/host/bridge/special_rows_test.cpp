@@ -6,6 +6,7 @@
 #include "engine/run_state.h"
 #include "gui/setup/bridge/list_entries.h"
 #include "platform/base/byte_writer.h"
+#include "platform/base/text.h"
 #include "platform/uefi/load_option.h"
 #include "platform/variables/boot_variables.h"
 #include "platform/variables/global_variables.h"
@@ -159,6 +160,10 @@ TEST_F(SpecialRowsTest, AShellThatCannotStartGivesAWarningAndSetupGoesOn) {
   EXPECT_TRUE(machine_.Shows(u"WARNING"));
   machine_.ClickText(u"Ok");
   EXPECT_EQ(machine_.FocusedText(), u"Launch Shell from USB Drive");
+
+  engine::SetNoBootAttempt(true);
+  machine_.Press(fake::kEnter);
+  EXPECT_FALSE(machine_.Shows(u"WARNING")) << "nothing is even tried";
 }
 
 TEST_F(SpecialRowsTest, AControllerIsHealthyOnceItHasBeenChosen) {
@@ -171,6 +176,24 @@ TEST_F(SpecialRowsTest, AControllerIsHealthyOnceItHasBeenChosen) {
   machine_.ClickText(u"Ok");
   EXPECT_TRUE(machine_.FocusedText().ends_with(u"     Healthy"));
   EXPECT_FALSE(machine_.Shows(u"Repair Required"));
+}
+
+TEST_F(SpecialRowsTest, TheLanguageRowTranslatesPagesThatWereBuiltBefore) {
+  StoreThreeBootOptions();
+  OpenBootTab();
+  machine_.FocusRow(u"Boot Option #1");
+  machine_.OpenTab(u"Main");
+  machine_.Choose(u"System Language", u"Deutsch");
+  EXPECT_EQ(AsciiFromBytes(*machine_.variables().Get(kPlatformLangVariable)), "de-DE");
+  EXPECT_FALSE(machine_.Shows(u"System Language"));
+  EXPECT_TRUE(machine_.FocusedText().ends_with(u" | Deutsch"));
+
+  for (int tab = 0; tab < 4; ++tab) machine_.Press(SCAN_RIGHT);
+  machine_.Settle();
+  machine_.Press(SCAN_END);
+  machine_.Settle();
+  EXPECT_TRUE(machine_.Shows(u"Gamma"));
+  EXPECT_FALSE(machine_.Shows(u"Boot Option #"));
 }
 
 TEST_F(SpecialRowsTest, EachDriveHasASecurityPage) {

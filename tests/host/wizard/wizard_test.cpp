@@ -107,6 +107,11 @@ TEST_F(WizardTest, EnablingRaidRestartsIntoThePortSelection) {
   EXPECT_TRUE(machine_.WaitForText(u"PCIE mode", 20s));
   EXPECT_EQ(Stored().sata_mode, kSataModeRaid);
   EXPECT_EQ(machine_.variables().Get<uint8_t>(kWizardRaidFlagVariable), 0);
+
+  Click({u"Cancel"});
+  machine_.OpenTab(u"Tools");
+  machine_.OpenRow(u"SSD Secure Erase");
+  EXPECT_TRUE(machine_.Shows(u"Set the SSDs to [AHCI] from Advanced >"));
 }
 
 TEST_F(WizardTest, EasyBackupMirrorsTheTwoDisksThatWereConfirmed) {
@@ -137,8 +142,10 @@ TEST_F(WizardTest, EasyBackupMirrorsTheTwoDisksThatWereConfirmed) {
 }
 
 TEST_F(WizardTest, ASecondVolumeIsTheOneDescribedAndBothCanBeReviewed) {
-  const board::raid::VolumeTable volumes{{{RaidLevel::kRaid5, 0b111}}};
-  machine_.variables().Set(board::kRaidVolumesVariable, BytesOf(volumes), kStored);
+  OpenRaidTabInRaidMode();
+  Click({u"SATA mode", u"Next", u"Next", u"Super Speed", u"Next", u"Super Speed (RAID 5)"});
+  Click({u"Next", u"Yes", u"Yes", u"Yes", u"Ok"});
+
   OpenRaidTabInRaidMode();
   Click({u"Next", u"Next", u"Super Speed", u"Next", u"Next", u"Yes", u"Yes"});
   EXPECT_TRUE(machine_.Shows(u"Volume: Volume2\nRAID Level: RAID 0 (Stripe)\nSize: 1024GB"));
