@@ -16,6 +16,7 @@
 #include "gui/setup/saving/confirm_actions.h"
 #include "gui/setup/saving/save_review.h"
 #include "gui/setup/session/session_state.h"
+#include "gui/toolkit/containers/horizontal_list_container.h"
 #include "gui/toolkit/containers/page_container.h"
 #include "resources/strings/favorites.h"
 #include "resources/strings/frame.h"
@@ -47,8 +48,10 @@ void OnRootEvent(ItemRecord& /*root*/, toolkit::ControlEvent& event) {
 enum Link : LinkId { kTabRow = 1, kFormArea, kHelpBox };
 
 constexpr LayoutRow kRootLayout[] = {{PropNavigationMode, NavigationMode::kRow}};
-constexpr LayoutRow kTabRowLayout[] = {
-    {PropListSpacing, 30}, {PropActivateOnFocus, true}, {PropTrackSelection, true}};
+constexpr LayoutRow kTabRowLayout[] = {{PropListSpacing, 30},
+                                       {toolkit::PropShrinkSpacing, true},
+                                       {PropActivateOnFocus, true},
+                                       {PropTrackSelection, true}};
 constexpr LayoutRow kFormAreaLayout[] = {{PropNavigationMode, NavigationMode::kTransparent},
                                          {PropClipContent, true}};
 

@@ -4,6 +4,7 @@
 #include "gui/setup/dialogs/language_popup.h"
 #include "gui/setup/pages/node_widgets.h"
 #include "gui/setup/pages/styles.h"
+#include "gui/toolkit/containers/horizontal_list_container.h"
 #include "gui/toolkit/layouts/grid_layout.h"
 #include "gui/toolkit/runtime/desktop.h"
 #include "gui/toolkit/text/tool_tip.h"
@@ -30,7 +31,8 @@ constexpr LayoutRow kClock[] = {
     {PropHoverFocusTextColor, theme::kAccent},
 };
 
-constexpr LayoutRow kTopButtonRow[] = {{PropListSpacing, 16}, {PropPassAtEnds, true}};
+constexpr LayoutRow kTopButtonRow[] = {
+    {PropListSpacing, 16}, {toolkit::PropShrinkSpacing, true}, {PropPassAtEnds, true}};
 
 constexpr LayoutRow kTopButton[] = {
     {PropHeight, 18},

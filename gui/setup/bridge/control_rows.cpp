@@ -100,8 +100,8 @@ std::optional<ItemRow> DescribeControlNode(const SETUP_CONTROL& control) {
     case forms::CONTROL_TYPE_TEXT:
       return ItemRow{.box = {0, 0, kFullWidth - kSpacing - kTextPromptWidth, kPartHeight},
                      .style = style::kBodyText};
-    case forms::CONTROL_TYPE_DATE: return field(Widget::kDatePicker, style::kBodyText);
-    case forms::CONTROL_TYPE_TIME: return field(Widget::kTimePicker, style::kBodyText);
+    case forms::CONTROL_TYPE_DATE: return field(Widget::kDatePicker, kClockValue);
+    case forms::CONTROL_TYPE_TIME: return field(Widget::kTimePicker, kClockValue);
     case forms::CONTROL_TYPE_ONE_OF: return field(Widget::kComboBox, style::kField);
     case forms::CONTROL_TYPE_CHECKBOX:
       return ItemRow{.widget = Widget::kSwitch, .style = style::kSwitch};

@@ -13,6 +13,7 @@ void CHorizontalListContainer::ApplyProperties(PropertyList properties) {
   Base::ApplyProperties(properties);
   for (const auto& [id, value] : properties) {
     if (id == PropActivateOnFocus) activate_on_focus_ = value.Flag();
+    if (id == PropShrinkSpacing) layout_.SetRoom(value.Flag() ? GetView().GetWidth() : 0);
     if (id == PropPassAtEnds) pass_at_ends_ = value.Flag();
   }
   layout_.SetSpacing(ListSpacing::Scaled(Style().container, Axis::kHorizontal));

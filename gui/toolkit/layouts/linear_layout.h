@@ -13,12 +13,17 @@ class CLinearLayout : public COrderedLayout {
 
   void SetAxis(Axis axis) { axis_ = axis; }
   void SetSpacing(ListSpacing spacing) { spacing_ = spacing; }
+  // The gap shrinks, to a third at most, while the children would not fit into `room`. 0: never.
+  void SetRoom(int room) { room_ = room; }
 
   void Layout(CView& view) override;
 
  private:
+  int FittingGap(const CView& view) const;
+
   Axis axis_;
   ListSpacing spacing_;
+  int room_ = 0;
 };
 
 }  // namespace toolkit

@@ -1,18 +1,27 @@
 #include "gui/toolkit/widgets/property.h"
 
+#include <algorithm>
+
 #include "gui/toolkit/runtime/layout_scale.h"
 
 namespace toolkit {
 namespace {
 
+// A hairline stays one on a smaller screen.
+int KeepVisible(int length, int (*scale)(int)) {
+  return length > 0 ? std::max(scale(length), 1) : scale(length);
+}
+
 PropertyValue ScaledValue(const LayoutProperty& property) {
   switch (property.id) {
+    case PropWidth: return KeepVisible(property.value.Int(), ScaleX);
+    case PropHeight: return KeepVisible(property.value.Int(), ScaleY);
+    // An icon is square, and must fit its button both ways.
+    case PropIconSize: return std::min(ScaleX(property.value.Int()), ScaleY(property.value.Int()));
     case PropX:
-    case PropWidth:
     case PropMarginX:
     case PropTextIndent:
     case PropTextInset:
-    case PropIconSize:
     case PropButtonWidth:
     case PropPlotMargin1:
     case PropPlotMargin2:
@@ -25,7 +34,6 @@ PropertyValue ScaledValue(const LayoutProperty& property) {
     case PropFieldWidth:
     case PropPickerButtonWidth: return ScaleX(property.value.Int());
     case PropY:
-    case PropHeight:
     case PropMarginY:
     case PropFontSize:
     case PropArrowHeight:

@@ -137,6 +137,10 @@ EFI_STATUS Handles::RegisterProtocolNotify(const EFI_GUID* guid, EFI_EVENT event
                                            void** registration) {
   machine().events().RequireTpl(TPL_NOTIFY, "RegisterProtocolNotify");
   if (!guid || !registration || !machine().events().Exists(event)) return EFI_INVALID_PARAMETER;
+  // A registration ends with its event.
+  std::erase_if(registrations_, [this](const auto& entry) {
+    return !machine().events().Exists(entry.second.event);
+  });
   *registration = NewToken();
   registrations_.emplace(*registration, Registration{*guid, event});
   return EFI_SUCCESS;

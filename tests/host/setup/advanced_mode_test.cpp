@@ -4,9 +4,11 @@
 
 #include "board/variables.h"
 #include "forms/model/setup_model.h"
+#include "gui/setup/advanced/advanced_mode.h"
 #include "gui/setup/advanced/form_navigation.h"
 #include "gui/setup/bridge/open_form.h"
 #include "gui/toolkit/containers/page_container.h"
+#include "platform/hii/language.h"
 #include "tests/support/setup_machine.h"
 
 namespace setup {
@@ -118,6 +120,17 @@ TEST_F(AdvancedModeTest, TheHardwareMonitorFollowsTheSensorsAndWarnsInRed) {
   ASSERT_TRUE(machine_.WaitForText(u"85°C"));
   machine_.Settle();
   EXPECT_TRUE(is_red(u"85°C"));
+}
+
+TEST_F(AdvancedModeTest, EveryTabIsWholeOnTheScreenInEveryLanguage) {
+  const size_t languages = LanguageTable().size();
+  ASSERT_GT(languages, 1U);
+  for (size_t language = 0; language < languages; ++language) {
+    const gfx::Rect row = TabRow().View()->GetBounds();
+    EXPECT_LE(TabRow().children.back()->View()->GetBounds().right, row.right) << Focused();
+    machine_.Press({kEnter, SCAN_DOWN, kEnter});
+  }
+  EXPECT_NE(GetPlatformLanguage(), kDefaultLanguage);
 }
 
 TEST_F(AdvancedModeTest, PagesThatAreNeverShownDoNotOpen) {
