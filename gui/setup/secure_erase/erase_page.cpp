@@ -57,7 +57,7 @@ constexpr ItemRow kRoot[] = {
 
 constexpr ItemRow kContent[] = {
     {.widget = Widget::kPage, .box = kFullScreen, .layout = kPassesOnAtEnds},
-    {.widget = Widget::kClock, .box = {18, 43, 170, 36}, .style = kClock, .focusable = false},
+    {.widget = Widget::kClock, .box = {18, 40, 170, 39}, .style = kClock, .focusable = false},
     {.text = str::SecureEraseTitle, .box = {60, 96, kTableWidth, 40}, .style = style::kTitle},
 
     {.link = kTable, .widget = Widget::kPage, .box = {60, 146, kTableWidth, 416},

@@ -11,6 +11,7 @@ namespace {
 
 // Keeps descenders and accents inside an automatic height.
 constexpr int kSpareHeight = 4;
+constexpr std::u16string_view kEllipsis = u"...";
 constexpr int kCaretHeight = 16;
 // A shadow is moved and blurred by this much less than its size.
 constexpr int kShadowSlack = 2;
@@ -47,6 +48,7 @@ void CTextLabel::Draw(gfx::Canvas& canvas) {
   const CView& view = GetView();
   const gfx::Font font = GetFont();
   LayOut();
+  if (ellipsis_ && !wrap_) DrawEllipsis(canvas, font);
   if (view.GetDrawShadow()) DrawShadow(canvas, font);
   layout_.TextDrawLines(
       canvas, font, {.color = view.GetForeColor(), .blur = {glow_radius_, view.GetBlurStyle()}});
@@ -97,6 +99,18 @@ void CTextLabel::DrawShadow(gfx::Canvas& canvas, const gfx::Font& font) const {
   const gfx::ScopedCanvasState state{canvas};
   canvas.Translate(static_cast<float>(distance), static_cast<float>(distance));
   layout_.DrawInOneColor(canvas, font, {.color = shadow_color_, .blur = {.radius = distance}});
+}
+
+// Shortens the laid-out line to make room for the dots.
+void CTextLabel::DrawEllipsis(gfx::Canvas& canvas, const gfx::Font& font) {
+  if (layout_.Lines().empty() || layout_.Lines().front().end == layout_.Text().size()) return;
+  gfx::Rect box = TextBox(GetView());
+  box.right -= TextMeasureRun(kEllipsis, font);
+  layout_.LayOut(Style(), box);
+  if (layout_.Lines().empty()) return;
+  if (const auto end = layout_.CaretPosition(font, layout_.Lines().front().end)) {
+    canvas.DrawText(kEllipsis, gfx::ToPointF(end->x, end->y), font, {.color = GetView().GetForeColor()});
+  }
 }
 
 void CTextLabel::DrawCaret(gfx::Canvas& canvas, const gfx::Font& font) const {

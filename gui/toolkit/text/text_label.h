@@ -47,6 +47,8 @@ class CTextLabel : public CViewHandler {
   void SetVAlign(TextAlign align) { Change(v_align_, align); }
   void SetWrap(bool wrap) { Change(wrap_, wrap); }
   void SetBreakAtWords(bool at_words) { Change(break_at_words_, at_words); }
+  // Ends a line that is cut off, for want of wrapping, in three dots.
+  void SetEllipsis(bool ellipsis) { Change(ellipsis_, ellipsis); }
   // A line is font size x spacing + gap pixels high.
   void SetLineSpacing(float factor) { Change(line_spacing_, factor); }
   void SetLineGap(float pixels) { Change(line_gap_, pixels); }
@@ -81,6 +83,7 @@ class CTextLabel : public CViewHandler {
   gfx::Rect TextBox(const CView& within) const;
   void FitView();
   void DrawShadow(gfx::Canvas& canvas, const gfx::Font& font) const;
+  void DrawEllipsis(gfx::Canvas& canvas, const gfx::Font& font);
   void DrawCaret(gfx::Canvas& canvas, const gfx::Font& font) const;
 
   std::u16string text_;
@@ -95,6 +98,7 @@ class CTextLabel : public CViewHandler {
   TextAlign v_align_ = TextAlign::kCenter;
   bool wrap_ = true;
   bool break_at_words_ = true;
+  bool ellipsis_ = false;
   float line_spacing_ = 1;
   float line_gap_ = 4;
   int glow_radius_ = 0;

@@ -49,6 +49,7 @@ CComboBox::CComboBox(CView& parent)
   label.GetView().SetX(ScaleX(kDefaultIndent));
   label.SetWrap(false);
   label.SetBreakAtWords(false);
+  label.SetEllipsis(true);
 
   Style().text_color.disabled = theme::kTextDisabled;
   Style().border_color.disabled = theme::kTextDisabled;

@@ -32,6 +32,7 @@ uint64_t TextEditStepFlags() { return Instance<StepReport>().flags; }
 CTextEdit::CTextEdit(CView& parent) : CTextField{parent} {
   GetLabel().SetWrap(false);
   GetLabel().SetBreakAtWords(false);
+  GetLabel().SetEllipsis(true);
 
   // A click leaves the box both hovered and focused, and its frame must not vanish then.
   Style().border_color.hover_focused = Style().border_color.focused;
