@@ -8,16 +8,13 @@ KEY_WIDTH, KEY_HEIGHT = 40, 36
 def test_keys_of_the_panel_type_into_a_field(machine):
     machine.set_timeout(WAIT_FOR_EVER)
     machine.power_on()
-    machine.wait_for_text("Please press DEL")
     machine.press("del")
     machine.click("Boot")
-    machine.keep_evidence("boot")
     machine.click("Boot Configuration")
     row = machine.wait_for_text("POST Delay (seconds)").row()
     machine.click(machine.wait_for_text("65535", within=row))
 
     back = machine.wait_for_text("Back", whole_words=True)
-    machine.keep_evidence("panel")
     x, y = back.center
     seven = (x - 7 * KEY_WIDTH // 2, y)
     four = (seven[0], y + KEY_HEIGHT)

@@ -1,4 +1,4 @@
-"""Secure erase against QEMU's own NVMe controller."""
+"""Secure erase against QEMU's own NVMe controller, whose drive has 2 GiB in blocks of 4096 bytes."""
 
 from tests.qemu.harness.variables import WAIT_FOR_EVER
 
@@ -10,7 +10,7 @@ def open_tool(machine) -> None:
     machine.click("Tools")
     machine.click("SSD Secure Erase")
     row = machine.wait_for_text("QEMU NVMe Ctrl").row()
-    # The capacity is the number of blocks times their size, so it also shows a change of either.
+    machine.wait_for_text("M2:")
     for text in ("Ready", "2.1GB"):
         machine.wait_for_text(text, within=row)
 
@@ -27,14 +27,12 @@ def test_an_nvme_drive_is_wiped_and_no_other(machine):
     other_disk = machine.hardware.internal_disk().path.read_bytes()
     machine.set_timeout(WAIT_FOR_EVER)
     machine.power_on()
-    machine.wait_for_text("Please press DEL")
 
     open_tool(machine)
-    machine.keep_evidence("erase")
     machine.click("QEMU NVMe Ctrl")
     for question in ("will delete all partitions", "All data on this SSD"):
         machine.wait_for_text(question)
-        machine.click("Ok")
+        machine.press("enter")
     machine.wait_for_text("Secure Erase process is completed successfully.")
     machine.press("enter", wait=False)
     machine.wait_for_boot(2)

@@ -131,6 +131,10 @@ void CPicker::ApplyProperties(PropertyList properties) {
       case PropTextAlign: GetLabel().SetVAlign(value.As<TextAlign>()); break;
       case PropTextIndent: GetLabel().GetView().SetX(value.Int()); break;
       case PropTextInset: GetLabel().SetRightInset(value.Int()); break;
+      case PropHeight:
+        GetLabel().GetView().SetAutoHeight(GetView().GetAutoHeight());
+        OnHeightChanged();
+        break;
       case PropFieldWidth: field_size_.x = value.Int(); break;
       case PropFieldHeight: field_size_.y = value.Int(); break;
       default: break;
