@@ -13,7 +13,14 @@ def idle_blits() -> float:
     return run_in_guest("toolkit_frames")["idle-blits"]
 
 
+def long_list() -> float:
+    """Building and first painting a list of 500 rows, against one of 50."""
+    times = run_in_guest("long_list")
+    return times["500-rows"] / times["50-rows"]
+
+
 FIGURES = [
+    Figure("long-list", 15, "times", long_list),
     Figure("animation-frame", 6, "B", animation_frame),
     Figure("idle-blits", 0, "Blt calls", idle_blits),
 ]
