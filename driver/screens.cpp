@@ -1,5 +1,7 @@
 #include "driver/screens.h"
 
+#include "gui/setup/easy_mode/easy_mode.h"
+#include "gui/setup/start/start_page.h"
 #include "gui/setup/hardware/graphics_page.h"
 #include "gui/setup/fans/fan_page.h"
 #include "gui/setup/favorites/favorites_page.h"
@@ -17,6 +19,8 @@ void RegisterScreens() {
   setup::RegisterEntryStep(setup::EntryStage::kPlatformData, setup::PrepareHardwareInfo);
   setup::RegisterGraphicsPage();
   setup::RegisterConfirmActions();
+  setup::RegisterEasyMode();
+  setup::RegisterStartPages();
   update::RegisterFlashTool();
   setup::RegisterWizards();
   setup::RegisterScreenshot();

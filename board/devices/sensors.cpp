@@ -52,11 +52,11 @@ int32_t EFIAPI ReadVoltage(HwmSensor sensor) {
   }
 }
 
-// The all-in-one pump's header is empty.
 int32_t EFIAPI ReadFanSpeed(HwmSensor sensor) {
   switch (sensor) {
     case HwmSensor::kCpuFan: return ControlledSpeed(1, 2400);
-    case HwmSensor::kCpuOptionalFan: return ControlledSpeed(1, 2000);
+    case HwmSensor::kCpuOptionalFan: return 0;  // Nothing is plugged into this header.
+    case HwmSensor::kAioPump: return ControlledSpeed(1, 4000);
     case HwmSensor::kChassisFan1: return ControlledSpeed(2, 1600);
     case HwmSensor::kChassisFan2: return ControlledSpeed(3, 1500);
     case HwmSensor::kChassisFan3: return ControlledSpeed(4, 1400);

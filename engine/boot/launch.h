@@ -13,6 +13,9 @@
 
 namespace engine {
 
+// The firmware file of the built-in shell.
+inline constexpr EFI_GUID kShellFile = "C57AD6B7-0515-40A8-9D21-551652854E37"_guid;
+
 // `remaining_order` is the rest of BootOrder from this option on; its legacy groups get the BBS
 // priorities after the option's own.
 EFI_STATUS BootOptionByNumber(uint16_t number, std::span<const uint16_t> remaining_order = {});

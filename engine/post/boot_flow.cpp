@@ -14,7 +14,6 @@
 namespace engine {
 namespace {
 
-constexpr EFI_GUID kShellFile = "C57AD6B7-0515-40A8-9D21-551652854E37"_guid;
 
 struct PageName {
   uint16_t formset_class = 0;

@@ -17,6 +17,12 @@ void RegisterBarButton(BarButton button, BarButtonHandler handler);
 // Null when there is none.
 BarButtonHandler FindBarButtonHandler(BarButton button);
 
+// A handler for other buttons and keys that lead to the same place.
+template <BarButton Button>
+void RunBarButton() {
+  if (const BarButtonHandler handler = FindBarButtonHandler(Button)) handler();
+}
+
 // Makes one of the board's forms more than its controls. Every member but the id may be left out.
 struct FormExtension {
   uint16_t form_id = 0;

@@ -65,6 +65,8 @@ CPageContainer::CPageContainer(CView& parent)
 
 void CPageContainer::ApplyProperties(PropertyList properties) {
   Base::ApplyProperties(properties);
+  // A panel keeps its colours under the pointer.
+  SetHovered(false);
   UpdateLook();
   for (const auto& [id, value] : properties) {
     switch (id) {

@@ -76,7 +76,7 @@ TEST_F(Hardware, SummariesFormatAndWarn) {
   EXPECT_FALSE(Warns(Summary::kChassisFan1));
   Fan(1).lower_limit = 15;
   EXPECT_TRUE(Warns(Summary::kChassisFan1));
-  EXPECT_EQ(StripAnsiEscapes(*GetSummaryText(Summary::kAioPump)), u"N/A");
+  EXPECT_EQ(StripAnsiEscapes(*GetSummaryText(Summary::kCpuOptionalFan)), u"N/A");
 }
 
 TEST_F(Hardware, ListsMemorySlotsAndDrives) {

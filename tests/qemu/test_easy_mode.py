@@ -1,0 +1,44 @@
+"""The easy mode and the start page on the virtual board."""
+
+from tests.qemu.harness.variables import WAIT_FOR_EVER
+from tools.machine.disks import DEFAULT_LOADER
+from tools.paths import FIRMWARE
+
+START_IN_EASY_MODE, PERFORMANCE_MODE = 446, 447
+RIGHT_ARROW = (949, 266)
+FIRST_BOOT_ROW, SECOND_BOOT_ROW = (900, 390), (900, 445)
+
+
+def test_a_profile_and_a_dragged_order_are_saved(machine):
+    machine.usb.write(DEFAULT_LOADER, (FIRMWARE / "demo.efi").read_bytes())
+    machine.patch_variable("Setup", {START_IN_EASY_MODE: 1})
+    machine.set_timeout(WAIT_FOR_EVER)
+    machine.power_on()
+    machine.press("del")
+    machine.wait_for_text("DRAM Status")
+    before = machine.variable("BootOrder")
+
+    machine.click(RIGHT_ARROW)
+    machine.wait_for_text("Power Saving")
+    machine.drag(SECOND_BOOT_ROW, FIRST_BOOT_ROW)
+    machine.press("f10")
+    machine.click("Ok")
+    machine.wait_for_boot(2)
+    assert machine.variable("Setup")[PERFORMANCE_MODE] == 0
+    assert machine.variable("BootOrder") == before[2:4] + before[:2] + before[4:]
+
+
+def test_the_shell_tile_launches_and_returns(machine):
+    machine.set_timeout(WAIT_FOR_EVER)
+    machine.power_on()
+    machine.press("del")
+    machine.wait_for_text("System Language")
+    machine.click("Exit")
+    machine.click("Start Page")
+    machine.click("Ok")
+    machine.click("EFI Shell")
+    machine.wait_for_serial("Press any key to return")
+    machine.press("enter")
+    machine.click("BBS Menu")
+    machine.click("Hard Disk DEMO")
+    machine.wait_for_serial("The demo disk has booted")
