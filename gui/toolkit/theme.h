@@ -27,7 +27,6 @@ inline constexpr Color kAccent = 0xff1cecfe;   // Focus, hover and live values.
 inline constexpr Color kHeading = 0xfff2b700;  // Titles and the chosen tab.
 inline constexpr Color kTitle = 0xfff08040;    // The large titles of the start pages.
 inline constexpr Color kNotice = 0xfffff100;   // Something to read before going on.
-inline constexpr Color kCustomProfile = 0xfff4ea34;
 inline constexpr Color kGood = 0xff6ce55a;
 inline constexpr Color kAlertText = 0xffff6b81;  // kAlert, light enough to be read.
 

@@ -28,7 +28,6 @@ enum Link : LinkId { kHistory = 1, kFan, kCurveEditor };
 
 // Pictures of the virtual board.
 constexpr uint16_t kDialPicture = 1801;
-constexpr uint16_t kChipPicture = 2051;
 constexpr uint16_t kDrivePicture = 4410;
 constexpr uint16_t kGridPicture = 4420;
 constexpr uint16_t kDotPicture = 4423;
@@ -71,27 +70,33 @@ void AddButtons(PageNode& panel) {
   Add(panel, {.widget = kButton, .box = {122, 40, 100, 32}, .style = style::kButton}, u"Disabled")
       .item.state = ControlState::kDisabled;
   Add(panel,
-      {.widget = kItemButton, .box = {14, 80, 208, 34}, .style = style::kButton, .layout = kWithIcon},
+      {.widget = kItemButton,
+       .box = {14, 80, 208, 34},
+       .style = style::kButton,
+       .layout = kWithIcon},
       u"Item button");
-  PageNode& toggle = Add(panel, {.widget = kSwitch, .box = {14, 124}, .style = style::kSwitch}, true);
+  PageNode& toggle =
+      Add(panel, {.widget = kSwitch, .box = {14, 124}, .style = style::kSwitch}, true);
   toggle.item.on_activate = [&toggle] { UpdateNodeText(toggle); };
-  Add(panel,
-      {.widget = kImageButton, .image = kRingPicture, .box = {160, 128, 16, 20}, .style = kCheckBox});
+  Add(panel, {.widget = kImageButton,
+              .image = kRingPicture,
+              .box = {160, 128, 16, 20},
+              .style = kCheckBox});
   Add(panel, {.widget = kSeparator, .box = {14, 158, 208, 8}, .style = kRule});
   Add(panel, {.widget = kAnimatedImageButton, .image = kDialPicture, .box = {14, 172, 84, 72}});
   Add(panel, {.widget = kImage, .image = kDrivePicture, .box = {100, 188, 40, 40}});
   Add(panel,
       {.widget = kTitledImage,
-       .image = kChipPicture,
+       .image = kGridPicture,
        .box = {150, 172, 72, 72},
        .style = style::kCaption},
-      u"CPU");
+      u"Titled");
 }
 
 void AddFields(PageNode& panel) {
   constexpr EFI_TIME kNoon{.Year = 2024, .Month = 1, .Day = 31, .Hour = 12};
   auto add_field = [&panel, y = 6](Widget widget, Value value,
-                                         std::optional<ValueType> type = {}) mutable -> ItemRecord& {
+                                   std::optional<ValueType> type = {}) mutable -> ItemRecord& {
     y += 34;
     const ItemRow row{.widget = widget,
                       .value_type = type,
@@ -102,24 +107,33 @@ void AddFields(PageNode& panel) {
   };
   add_field(kTextEdit, 13, ValueType::kUint16).descriptor = toolkit::NumberLimits{3, 50, 5};
   add_field(kTextEdit, u"secret", ValueType::kPassword).descriptor = toolkit::TextLimits{0, 20};
-  add_field(kInlineEdit, u"Inline edit").descriptor = toolkit::TextLimits{0, 60};
   add_field(kComboBox, 12).descriptor = Options(25);
   add_field(kDatePicker, kNoon);
   add_field(kTimePicker, kNoon);
+
+  static constexpr LayoutRow kNote[] = {{PropFontSize, 14}, {PropTextColor, theme::kText}};
+  Add(panel, {.widget = kInlineEdit, .box = {24, 212, 198, 28}, .style = kNote, .focusable = true},
+      u"Inline edit")
+      .item.descriptor = toolkit::TextLimits{0, 60};
 }
 
 void AddIndicators(PageNode& panel) {
   static constexpr toolkit::ChartSeries kSeries{.full_scale = 100};
   static constexpr LayoutRow kGraph[] = {{PropSeriesData, &kSeries}};
-  static constexpr LayoutRow kGauge[] = {{PropScaleMin, 135}, {PropScaleMax, 405}};
+  static constexpr LayoutRow kGauge[] = {
+      {PropBackColor, theme::kLightSurface}, {PropScaleMin, 135}, {PropScaleMax, 405}};
 
   Add(panel, {.widget = kClock, .box = {14, 44, 170, 36}, .style = style::kText<16, theme::kText>});
   Add(panel, {.link = kFan, .widget = kSpinner, .box = {200, 44, 32, 32}});
-  Add(panel, {.widget = kProgressBar, .value_type = ValueType::kUint8, .box = {14, 104, 218, 14}}, 60);
+  Add(panel, {.widget = kProgressBar, .value_type = ValueType::kUint8, .box = {14, 104, 218, 14}},
+      60);
   Add(panel, {.widget = kImage, .image = kGridPicture, .box = {14, 140, 218, 96}});
   Add(panel, {.link = kHistory, .widget = kChart, .box = {14, 140, 218, 96}, .style = kGraph});
   Add(panel,
-      {.widget = kScale, .value_type = ValueType::kUint16, .box = {282, 40, 200, 200}, .style = kGauge},
+      {.widget = kScale,
+       .value_type = ValueType::kUint16,
+       .box = {282, 40, 200, 200},
+       .style = kGauge},
       450);
 }
 
@@ -140,7 +154,8 @@ void AddRowsAndTree(PageNode& panel) {
   for (int i = 1; i <= 8; ++i) {
     PageNode& row = Add(list, {.widget = kScroll, .box = {.width = 200}, .style = kRow});
     Add(row, {.box = {0, 0, 90, 24}, .style = style::kBodyText}, FormatString(u"Row %d", i));
-    Add(row, {.widget = kListItem, .box = {0, 0, 100, 24}, .style = style::kBodyText}, u"List item");
+    Add(row, {.widget = kListItem, .box = {0, 0, 100, 24}, .style = style::kBodyText},
+        u"List item");
   }
 
   PageNode& tree = Add(panel, {.widget = kVerticalList, .box = {14, 158, 216, 70}});
@@ -158,7 +173,7 @@ void AddTabsAndListBox(PageNode& panel) {
   for (int i = 1; i <= 5; ++i) AddButton(tabs, {0, 0, 66, 28}, FormatString(u"Tab %d", i));
   PageNode& page = Add(screen, {.widget = kSlidingPage, .box = {0, 36, 208, 154}});
   Add(page, {.widget = kListBox, .box = {0, 0, 208, 150}, .style = style::kBodyText}, 1)
-      .item.descriptor = Options(12);
+      .item.descriptor = Options(6);
 }
 
 void AddDraggables(PageNode& panel) {
@@ -178,9 +193,10 @@ void AddDraggables(PageNode& panel) {
 
 void AddCurveEditor(PageNode& panel) {
   static constexpr LayoutRow kMargins[] = {{PropPlotMargin3, 10}, {PropPlotMargin4, 10}};
-  PageNode& editor = Add(
-      panel,
-      {.link = kCurveEditor, .widget = kFanCurveEditor, .box = {240, 0, 515, 266}, .style = kMargins});
+  PageNode& editor = Add(panel, {.link = kCurveEditor,
+                                 .widget = kFanCurveEditor,
+                                 .box = {240, 0, 515, 266},
+                                 .style = kMargins});
   for (size_t point = 0; point < toolkit::kCurvePoints; ++point) {
     Add(editor, {.widget = kImage, .image = kDotPicture, .box = {0, 0, 21, 21}});
   }

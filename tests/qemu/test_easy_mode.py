@@ -5,7 +5,7 @@ from tools.machine.disks import DEFAULT_LOADER
 from tools.paths import FIRMWARE
 
 START_IN_EASY_MODE, PERFORMANCE_MODE = 446, 447
-RIGHT_ARROW = (949, 266)
+RIGHT_ARROW = (949, 272)
 FIRST_BOOT_ROW, SECOND_BOOT_ROW = (900, 390), (900, 445)
 
 

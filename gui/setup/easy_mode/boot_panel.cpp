@@ -82,7 +82,7 @@ void BootPanel::ToggleBootListSize() {
   const Size& size = tall_ ? kTall : kNormal;
   PageNode& list = NodeAt(card_, kList);
   SetNodeState(card_above_, tall_ ? ControlState::kHidden : ControlState::kNormal);
-  SetNodeProperty(card_, {PropY, size.y});
+  SetNodeProperty(card_, {PropY, size.y + card::kDrop});
   SetNodeProperty(card_, {PropHeight, size.height});
   SetNodeProperty(list, {PropHeight, size.list_height});
   SetNodeProperty(NodeAt(card_, kBootMenu), {PropY, size.boot_menu_y});

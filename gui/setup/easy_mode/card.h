@@ -8,11 +8,13 @@
 namespace setup::card {
 
 inline constexpr int kMargin = 18;  // From a card's edge to its contents.
+inline constexpr int kDrop = 6;     // Keeps the top cards clear of the rule under the top bar.
 
 // Cards touch each other; the inset makes the gap between their frames.
 inline constexpr LayoutRow kGap[] = {{PropFrameInset, 4}, {PropCornerRadius, 8}};
 
 constexpr ItemRow Card(Box box) {
+  box.y += kDrop;
   return {.widget = Widget::kPage, .box = box, .style = style::kPanel, .layout = kGap};
 }
 

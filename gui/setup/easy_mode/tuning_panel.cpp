@@ -19,12 +19,14 @@ struct Profile {
   uint16_t bars_picture;
 };
 
+constexpr gfx::Color kCustomizedColor = 0xfff4ea34;
+
 // By PerformanceMode.
 constexpr Profile kProfiles[kPerformanceModeCount] = {
     {str::ProfilePowerSaving, theme::kGood, 1800, 1796},
     {str::ProfileNormal, theme::kText, 1801, 1797},
     {str::ProfileOptimal, theme::kAlert, 1802, 1798},
-    {str::ProfileCustomized, theme::kCustomProfile, 1803, 1799},
+    {str::ProfileCustomized, kCustomizedColor, 1803, 1799},
 };
 
 // The arrows take clicks but no focus; on the keyboard, Enter on the name steps on.

@@ -7,7 +7,6 @@ namespace setup::picture {
 
 // The whole screen, with a band behind the top bar (to y 81) and the bottom bar (from y 702).
 inline constexpr uint16_t kBackdrop = 16384;
-inline constexpr uint16_t kStartBackdrop = 4400;  // The whole screen, without bars.
 inline constexpr uint16_t kLogo = 4;
 inline constexpr uint16_t kTitle = 5;
 inline constexpr uint16_t kHelp = 6;

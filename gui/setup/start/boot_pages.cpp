@@ -11,7 +11,6 @@
 #include "gui/setup/bridge/show_page.h"
 #include "gui/setup/dialogs/message_box.h"
 #include "gui/setup/pages/node_widgets.h"
-#include "gui/setup/pages/pictures.h"
 #include "gui/setup/pages/styles.h"
 #include "gui/setup/saving/save_setup.h"
 #include "gui/setup/session/session_state.h"
@@ -33,7 +32,9 @@ struct BootPages {
 
 BootPages& Pages() { return SessionState<BootPages>(); }
 
-bool AskToLeave() { return AskOkCancel(engine::ConfirmMessage(engine::Confirmation::kSaveAndExit)); }
+bool AskToLeave() {
+  return AskOkCancel(engine::ConfirmMessage(engine::Confirmation::kSaveAndExit));
+}
 
 EFI_STATUS StoreDraggedOrder() {
   const engine::LoadOptionList& options = engine::BootOptions();
@@ -87,7 +88,7 @@ constexpr ItemRow kBootPage[] = {
      .box = kFullScreen,
      .style = style::kScreen,
      .on_event = LeaveOnEscape<OnBootPageBack>},
-    {.widget = Widget::kImage, .image = picture::kStartBackdrop, .box = kFullScreen},
+    {.widget = Widget::kImage, .image = kStartBackdrop, .box = kFullScreen},
     {.widget = Widget::kButton, .box = kBackBox, .style = kBackButton, .handler = OnBootPageBack},
     {.text = str::BootPageTitle, .box = kTitleBox, .style = kPageTitle},
     {.link = kColumn, .widget = Widget::kVerticalList, .box = {0, 140, 320, 568}},
@@ -110,7 +111,7 @@ constexpr ItemRow kBbsPage[] = {
      .box = kFullScreen,
      .style = style::kScreen,
      .on_event = LeaveOnEscape<OnBbsPageBack>},
-    {.widget = Widget::kImage, .image = picture::kStartBackdrop, .box = kFullScreen},
+    {.widget = Widget::kImage, .image = kStartBackdrop, .box = kFullScreen},
     {.widget = Widget::kButton, .box = kBackBox, .style = kBackButton, .handler = OnBbsPageBack},
     {.text = str::BbsPageTitle, .box = kTitleBox, .style = kPageTitle},
     {.link = kList, .widget = Widget::kVerticalList, .box = kListBox, .style = kListLayout},
@@ -137,8 +138,9 @@ void ShowBbsPage() {
   for (size_t entry = 0; entry < engine::CountBootMenuEntries(); ++entry) {
     auto name = engine::GetBootMenuEntryName(entry);
     if (!name) continue;
-    PageNode& row = AppendItem(NodeAt(*page, kList),
-                               {.widget = Widget::kButton, .style = style::kButton, .layout = kEntryRow});
+    PageNode& row =
+        AppendItem(NodeAt(*page, kList),
+                   {.widget = Widget::kButton, .style = style::kButton, .layout = kEntryRow});
     row.item.value = std::move(*name);
     row.item.on_activate = [entry] { LaunchBootMenuEntry(entry); };
   }

@@ -12,7 +12,6 @@
 #include "gui/setup/input/launch.h"
 #include "gui/setup/pages/item_table.h"
 #include "gui/setup/pages/node_widgets.h"
-#include "gui/setup/pages/pictures.h"
 #include "gui/setup/pages/styles.h"
 #include "gui/setup/saving/confirm_actions.h"
 #include "gui/setup/saving/save_setup.h"
@@ -73,12 +72,8 @@ constexpr LayoutRow kTileRowLayout[] = {{PropOrientation, toolkit::Orientation::
                                         {PropListSpacing, 10}};
 
 constexpr LayoutRow kTile[] = {
-    {PropY, 170},
-    {PropWidth, 156},
-    {PropHeight, 122},
-    {PropFontSize, 16},
-    {PropCornerRadius, 8},
-    {PropTextVAlign, TextAlign::kEnd},
+    {PropY, 170},       {PropWidth, 156},      {PropHeight, 122},
+    {PropFontSize, 16}, {PropCornerRadius, 8}, {PropTextVAlign, TextAlign::kEnd},
     {PropMarginY, -14},  // Lifts the title off the bottom edge.
 };
 
@@ -92,14 +87,14 @@ constexpr ItemRow Tile(EFI_STRING_ID text, uint16_t picture, void (*handler)()) 
 }
 
 constexpr ItemRow kTiles[kTableOrder.size()] = {
-    Tile(str::SetupTile, 4401, OnSetupTile),     Tile(str::ExitTile, 4402, LeaveSetup),
-    Tile(str::ShellTile, 4403, LaunchEfiShell),  Tile(str::BootPageTitle, 4404, ShowBootPage),
+    Tile(str::SetupTile, 4401, OnSetupTile),    Tile(str::ExitTile, 4402, LeaveSetup),
+    Tile(str::ShellTile, 4403, LaunchEfiShell), Tile(str::BootPageTitle, 4404, ShowBootPage),
     Tile(str::BbsPageTitle, 4405, ShowBbsPage),
 };
 
 constexpr ItemRow kStartPage[] = {
     {.widget = Widget::kPage, .box = kFullScreen, .style = style::kScreen},
-    {.widget = Widget::kImage, .image = picture::kStartBackdrop, .box = kFullScreen},
+    {.widget = Widget::kImage, .image = kStartBackdrop, .box = kFullScreen},
     {.link = kTileRow,
      .widget = Widget::kSnapList,
      .box = {90, 105, 844, 508},
@@ -108,13 +103,16 @@ constexpr ItemRow kStartPage[] = {
     {.text = str::VendorNotice,
      .box = {90, 705, 844, 22},
      .style = style::kText<14, theme::kTextMuted>},
-    {.text = str::StartPageTitle, .box = {90, 50, 844, 56}, .style = style::kText<50, theme::kText>},
+    {.text = str::StartPageTitle,
+     .box = {90, 50, 844, 56},
+     .style = style::kText<50, theme::kText>},
 };
 
 void BuildStartPage(StartPage& page) {
   page.tree = BuildPageTree(kStartPage);
   PageNode& row = NodeAt(*page.tree, kTileRow);
-  for (const uint16_t number : page.layout_order) AppendItem(row, kTiles[number - kFirstTileNumber]);
+  for (const uint16_t number : page.layout_order)
+    AppendItem(row, kTiles[number - kFirstTileNumber]);
   CreateNodeWidgets(*page.tree);
   row.widget->SetDisplayData(page.layout_order);
 }

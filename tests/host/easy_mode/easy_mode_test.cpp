@@ -10,9 +10,9 @@
 namespace setup {
 namespace {
 
-constexpr gfx::Point kLeftArrow{794, 266};
-constexpr gfx::Point kRightArrow{949, 266};
-constexpr gfx::Rect kTemperatureGraph{316, 114, 516, 194};
+constexpr gfx::Point kLeftArrow{794, 272};
+constexpr gfx::Point kRightArrow{949, 272};
+constexpr gfx::Rect kGraphBelowItsValue{316, 151, 516, 200};
 
 class EasyModeTest : public BootOptionsTest {
  protected:
@@ -23,7 +23,9 @@ class EasyModeTest : public BootOptionsTest {
   }
 
   void Click(gfx::Point point) { machine_.Click(point.x, point.y); }
-  SetupVariable StoredSettings() { return *machine_.variables().Get<SetupVariable>(kSetupVariable); }
+  SetupVariable StoredSettings() {
+    return *machine_.variables().Get<SetupVariable>(kSetupVariable);
+  }
 
   // The fan whose row shows this name.
   static PageNode& FanRow(std::u16string_view name) {
@@ -48,11 +50,11 @@ TEST_F(EasyModeTest, OpensOnRequestWithLiveSensors) {
   EXPECT_FALSE(machine_.Shows(u"Hidden"));
   EXPECT_FALSE(machine_.Shows(u"Inactive"));
 
-  const gfx::Rect history{kTemperatureGraph.left, 145, kTemperatureGraph.right, 194};
-  const gfx::Bitmap before = machine_.display().Screenshot(history);
+  const gfx::Bitmap before = machine_.display().Screenshot(kGraphBelowItsValue);
   machine_.RunFor(8s);
   machine_.SavePicture("easy_mode");
-  EXPECT_FALSE(std::ranges::equal(before.Pixels(), machine_.display().Screenshot(history).Pixels()));
+  EXPECT_FALSE(std::ranges::equal(before.Pixels(),
+                                  machine_.display().Screenshot(kGraphBelowItsValue).Pixels()));
 
   const auto spins = [](const PageNode& row) {
     return row.children[0]->WidgetAs<toolkit::CSpinner>()->IsRunning();
@@ -104,8 +106,9 @@ TEST_F(EasyModeTest, TheArrowKeysReachEveryPanel) {
     machine_.Press(SCAN_DOWN);
     visited.push_back(machine_.FocusedText());
   }
-  EXPECT_THAT(visited, testing::IsSupersetOf({u"Vanta Control", u"TAVO Optimal", u"Switch all", u"Gamma (1024MB) ",
-                                              u"Boot Menu(F8)", u"Default(F5)"}));
+  EXPECT_THAT(visited,
+              testing::IsSupersetOf({u"Vanta Control", u"TAVO Optimal", u"Switch all",
+                                     u"Gamma (1024MB) ", u"Boot Menu(F8)", u"Default(F5)"}));
 }
 
 TEST_F(EasyModeTest, ADraggedOrderIsSavedWithTheOptionsThatHaveNoRow) {
