@@ -10,7 +10,7 @@ def test_the_chosen_language_outlasts_a_power_cycle(machine):
     machine.click(machine.wait_for_text("English", within=TOP_BAR))
     machine.click("日本語")
     machine.wait_for_text("システム言語")  # The board's text,
-    machine.wait_for_text("ハードウェアモニター")  # and the driver's.
+    machine.wait_for_text("ハードウェア監視")  # and the driver's.
     machine.press("f10")
     machine.wait_for_text("保存して再起動")
     machine.press("enter")
