@@ -84,7 +84,8 @@ def qemu_command(hardware: Hardware, options: argparse.Namespace) -> list[str]:
 
 def run_with_update_server(hardware: Hardware, options: argparse.Namespace) -> int:
     print("Starting the update server...", flush=True)
-    with provider.Provider(site.newer_firmware_site()) as peer, contextlib.suppress(KeyboardInterrupt):
+    peer = provider.Provider(site.newer_firmware_site())
+    with peer, contextlib.suppress(KeyboardInterrupt):
         print("In setup, open Lumo Flash on the Tools tab and choose via Internet. Then:\n"
               "  DHCP      needs nothing more\n"
               f"  PPPoE     account {provider.ACCOUNT}, password {provider.PASSWORD}\n"

@@ -4,6 +4,7 @@ card, so it needs no privileges and no packet can leave this machine.
 """
 
 import re
+import shlex
 import socket
 import subprocess
 import tempfile
@@ -35,13 +36,14 @@ def _ram_disk(site: dict[str, bytes], password: str) -> bytes:
                     FIRST_PPP_CLIENT="203.0.113.100")
     files = {str(path.relative_to(_ROOT_FILES)): path.read_bytes()
              for path in _ROOT_FILES.rglob("*") if path.is_file()}
-    files["etc/settings"] = "".join(f"{name}='{text}'\n" for name, text in settings.items()).encode()
+    assignments = [f"{name}={shlex.quote(text)}\n" for name, text in settings.items()]
+    files["etc/settings"] = "".join(assignments).encode()
     files |= {f"srv/{path}": data for path, data in site.items()}
     return system.programs_archive() + system.cpio_archive(files)
 
 
 class Provider:
-    """Starts at once, and ends with this process at the latest. `site` is the web server's files."""
+    """Starts at once, and never outlives this process. `site` is the web server's files."""
 
     def __init__(self, site: dict[str, bytes], password: str = PASSWORD):
         self._scratch = tempfile.TemporaryDirectory(prefix="provider-")
