@@ -62,6 +62,12 @@ constexpr ResultTexts kResultTexts[] = {
     {str::UpToDateTitle, str::AlreadyUpToDate},
 };
 
+// What was pressed during the wait for the network is no answer to a notice not yet seen.
+void RunUnanswered(Dialog& box) {
+  toolkit::CApplication::GetInstance().RepaintAndDropInput();
+  box.Run(dialog::kAccept);
+}
+
 }  // namespace
 
 void ShowNetworkResult(NetworkResult result) {
@@ -69,7 +75,7 @@ void ShowNetworkResult(NetworkResult result) {
   Dialog box{kResultPage};
   box.SetText(dialog::kTitle, title);
   box.SetText(dialog::kText, text);
-  box.Run(dialog::kAccept);
+  RunUnanswered(box);
 }
 
 void OfferDownload(const std::u16string& file_name, const std::function<void()>& download) {
@@ -82,7 +88,7 @@ void OfferDownload(const std::u16string& file_name, const std::function<void()>&
     download();
     box.Accept();
   };
-  box.Run(dialog::kAccept);
+  RunUnanswered(box);
 }
 
 }  // namespace update
