@@ -93,15 +93,19 @@ uint8_t RefreshInterval(const SETUP_CONTROL& control, uint16_t form_id) {
 
 // Nothing for a control that shows no value.
 std::optional<ItemRow> DescribeControlNode(const SETUP_CONTROL& control) {
-  const auto field = [](Widget widget, std::span<const LayoutRow> style, std::span<const LayoutRow> layout = {}) {
-    return ItemRow{.widget = widget, .box = {0, 0, kValueWidth, kPartHeight}, .style = style, .layout = layout};
+  const auto field = [](Widget widget, std::span<const LayoutRow> style,
+                        std::span<const LayoutRow> layout = {}) {
+    return ItemRow{.widget = widget,
+                   .box = {0, 0, kValueWidth, kPartHeight},
+                   .style = style,
+                   .layout = layout};
   };
   switch (control.type) {
     case forms::CONTROL_TYPE_TEXT:
       return ItemRow{.box = {0, 0, kFullWidth - kSpacing - kTextPromptWidth, kPartHeight},
                      .style = style::kBodyText};
-    case forms::CONTROL_TYPE_DATE: return field(Widget::kDatePicker, kClockValue);
-    case forms::CONTROL_TYPE_TIME: return field(Widget::kTimePicker, kClockValue);
+    case forms::CONTROL_TYPE_DATE: return field(Widget::kDatePicker, style::kBodyText);
+    case forms::CONTROL_TYPE_TIME: return field(Widget::kTimePicker, style::kBodyText);
     case forms::CONTROL_TYPE_ONE_OF: return field(Widget::kComboBox, style::kField);
     case forms::CONTROL_TYPE_CHECKBOX:
       return ItemRow{.widget = Widget::kSwitch, .style = style::kSwitch};

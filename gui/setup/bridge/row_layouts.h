@@ -51,12 +51,6 @@ inline constexpr LayoutRow kLink[] = {
 // What was typed counts when the focus moves on, and a step counts at once.
 inline constexpr LayoutRow kTextField[] = {{PropAutoKeyboard, true}};
 
-// A picker is as high as its text, so the margin is what centres it.
-inline constexpr LayoutRow kClockValue[] = {{PropFontSize, 14},
-                                            {PropTextColor, theme::kText},
-                                            {PropDisabledTextColor, theme::kTextDisabled},
-                                            {PropMarginY, 4}};
-
 inline constexpr LayoutRow kReadout[] = {{PropFontSize, 12}, {PropTextColor, theme::kAccent}};
 
 }  // namespace setup::row_layout
