@@ -22,7 +22,7 @@ constexpr int kTimeHeight = 36;
 constexpr int kTimeRise = 2;
 constexpr int kDateFontSize = 12;
 constexpr int kDateWidth = 70;
-constexpr int kDateHeight = 15;
+constexpr int kDateHeight = 17;  // With room for descenders.
 constexpr int kDateDrop = 4;
 
 constexpr LayoutProperty kButton[] = {
