@@ -42,7 +42,8 @@ std::vector<BootableDisk> FindBootableDisks() {
     const auto device = DevicePath::OfHandle(handle);
     if (!device || !HandleHasProtocol(handle, EFI_BLOCK_IO_PROTOCOL::kGuid)) continue;
     const auto root = OpenRoot(handle);
-    if (root && OpenFile(handle, kDefaultLoader)) disks.push_back(Describe(*device, VolumeLabel(**root)));
+    if (root && OpenFile(handle, kDefaultLoader))
+      disks.push_back(Describe(*device, VolumeLabel(**root)));
   }
   return disks;
 }

@@ -37,8 +37,8 @@ EFI_STATUS EFIAPI ReadKey(VendorKeyProtocol*, KEY_RECORD* record) {
   EFI_KEY_DATA key{};
   key.Key.UnicodeChar = std::exchange(keyboard.injected, 0);
   if (key.Key.UnicodeChar == 0) {
- RETURN_IF_FAILED(keyboard.input->ReadKeyStrokeEx(keyboard.input, &key));
-}
+    RETURN_IF_FAILED(keyboard.input->ReadKeyStrokeEx(keyboard.input, &key));
+  }
   if (IsKeyboardLocked()) {
     TryToUnlock(keyboard, key.Key.UnicodeChar);
     return EFI_NOT_READY;

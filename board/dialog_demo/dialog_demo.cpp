@@ -62,8 +62,8 @@ EFI_STATUS OfferMenu(const POST_SCREEN_SERVICES_PROTOCOL& post) {
   uint16_t choice = 0;
   const EFI_STATUS status = post.ShowPostMenu(Instance<Demo>().forms, kTitleString, kMenuHelpString,
                                               items, std::size(items), &choice);
-  return Tell(post, Failed(status) ? u"Nothing was chosen."
-                                   : FormatString(u"Item %d was chosen.", choice));
+  return Tell(
+      post, Failed(status) ? u"Nothing was chosen." : FormatString(u"Item %d was chosen.", choice));
 }
 
 EFI_STATUS ShowProgress(const POST_SCREEN_SERVICES_PROTOCOL& post) {

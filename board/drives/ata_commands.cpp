@@ -21,9 +21,13 @@ struct DeviceList {
   SATA_DEVICE_LIST_PROTOCOL protocol{};
 };
 
-SataDrive& DriveOf(SATA_DEVICE_RECORD* device) { return *static_cast<DeviceRecord*>(device)->drive; }
+SataDrive& DriveOf(SATA_DEVICE_RECORD* device) {
+  return *static_cast<DeviceRecord*>(device)->drive;
+}
 
-bool HasSecurity(const SataDrive& drive) { return drive.model.security != SecurityFeature::kAbsent; }
+bool HasSecurity(const SataDrive& drive) {
+  return drive.model.security != SecurityFeature::kAbsent;
+}
 
 ATA_IDENTIFY_DATA Identify(const SataDrive& drive) {
   ATA_IDENTIFY_DATA data = drive.model.Identify();

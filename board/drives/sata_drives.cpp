@@ -10,8 +10,8 @@
 #include "platform/base/text.h"
 #include "platform/storage/ata_commands.h"
 #include "platform/uefi/device_path.h"
-#include "platform/variables/boot_flow_variables.h"
 #include "platform/uefi/protocols/disk_info.h"
+#include "platform/variables/boot_flow_variables.h"
 
 namespace board {
 namespace {
@@ -19,8 +19,10 @@ namespace {
 constexpr SataDriveModel kModels[] = {
     {2, u"ST1000", 1'953'525'168, 7200},
     {3, u"TAVO SSD 480", 937'703'088, ATA_IDENTIFY_DATA::kSolidState},
-    {4, u"TAVO SSD 240", 468'862'128, ATA_IDENTIFY_DATA::kSolidState, SecurityFeature::kFrozenAtStart},
-    {5, u"TAVO Flash Module 64", 125'045'424, ATA_IDENTIFY_DATA::kSolidState, SecurityFeature::kAbsent},
+    {4, u"TAVO SSD 240", 468'862'128, ATA_IDENTIFY_DATA::kSolidState,
+     SecurityFeature::kFrozenAtStart},
+    {5, u"TAVO Flash Module 64", 125'045'424, ATA_IDENTIFY_DATA::kSolidState,
+     SecurityFeature::kAbsent},
 };
 
 using ata::kPasswordSize;
@@ -37,7 +39,8 @@ DevicePath PathOfController() {
 
 DevicePath PathOfPort(uint32_t port) {
   constexpr uint16_t kNoPortMultiplier = 0xFFFF;
-  return PathOfController().Append(NodeKind::kSata, ByteWriter{}.U16(port).U16(kNoPortMultiplier).U16(0).View());
+  return PathOfController().Append(NodeKind::kSata,
+                                   ByteWriter{}.U16(port).U16(kNoPortMultiplier).U16(0).View());
 }
 
 class SecurityInterface : public DRIVE_SECURITY_PROTOCOL {
@@ -142,7 +145,9 @@ void FreezeAtStart(std::span<SataDrive> drives) {
 }  // namespace
 
 ATA_IDENTIFY_DATA SataDriveModel::Identify() const {
-  ATA_IDENTIFY_DATA identity{.command_sets = ATA_IDENTIFY_DATA::kLba48, .sectors_48 = sectors, .rotation_rate = rotation_rate};
+  ATA_IDENTIFY_DATA identity{.command_sets = ATA_IDENTIFY_DATA::kLba48,
+                             .sectors_48 = sectors,
+                             .rotation_rate = rotation_rate};
   identity.SetModel(ToAscii(name));
   return identity;
 }

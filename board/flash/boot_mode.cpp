@@ -21,7 +21,8 @@ struct HandOff {
 
 PoolBuffer FindCapsule() {
   for (EFI_HANDLE volume : LocateHandles<EFI_SIMPLE_FILE_SYSTEM_PROTOCOL>()) {
-    if (const auto file = OpenFile(volume, u"\\UPDATE.CAP")) return ReadWholeFile(**file).ValueOr({});
+    if (const auto file = OpenFile(volume, u"\\UPDATE.CAP"))
+      return ReadWholeFile(**file).ValueOr({});
   }
   return {};
 }
@@ -40,7 +41,8 @@ EFI_STATUS ApplyBootMode() {
 
   auto& [capsule, list] = Instance<HandOff>();
   ByteWriter out;
-  out.Write(EFI_HOB_HANDOFF_INFO_TABLE{.Header = HeaderOf<EFI_HOB_HANDOFF_INFO_TABLE>(EFI_HOB_TYPE_HANDOFF), .BootMode = *mode});
+  out.Write(EFI_HOB_HANDOFF_INFO_TABLE{
+      .Header = HeaderOf<EFI_HOB_HANDOFF_INFO_TABLE>(EFI_HOB_TYPE_HANDOFF), .BootMode = *mode});
   if (*mode == BOOT_ON_FLASH_UPDATE) capsule = FindCapsule();
   if (capsule.Size() != 0) {
     out.Write(EFI_HOB_UEFI_CAPSULE{HeaderOf<EFI_HOB_UEFI_CAPSULE>(EFI_HOB_TYPE_UEFI_CAPSULE),

@@ -13,12 +13,15 @@ constexpr size_t kImageOffset = 4096;
 
 }  // namespace
 
-FlashChip::FlashChip(EFI_HANDLE disk) : disk_{disk}, blocks_{HandleProtocol<EFI_BLOCK_IO_PROTOCOL>(disk)} {}
+FlashChip::FlashChip(EFI_HANDLE disk)
+    : disk_{disk}, blocks_{HandleProtocol<EFI_BLOCK_IO_PROTOCOL>(disk)} {}
 
 std::optional<FlashChip> FlashChip::Find() {
   for (EFI_HANDLE disk : LocateHandles<EFI_DISK_IO_PROTOCOL>()) {
     FlashChip chip{disk};
-    if (!chip.blocks_ || chip.blocks_->Media->RemovableMedia || chip.blocks_->Media->LogicalPartition) continue;
+    if (!chip.blocks_ || chip.blocks_->Media->RemovableMedia ||
+        chip.blocks_->Media->LogicalPartition)
+      continue;
     if (Failed(chip.ReadAt(0, MutableBytesOf(chip.header_)))) continue;
     if (AsciiFromBytes(BytesOf(chip.header_.mark)) == kMark) return chip;
   }
@@ -48,7 +51,9 @@ Result<PoolBuffer> FlashChip::ReadImage() const {
   return image;
 }
 
-EFI_STATUS FlashChip::Write(size_t offset, ByteSpan piece) const { return WriteAt(kImageOffset + offset, piece); }
+EFI_STATUS FlashChip::Write(size_t offset, ByteSpan piece) const {
+  return WriteAt(kImageOffset + offset, piece);
+}
 
 EFI_STATUS FlashChip::SetImageSize(size_t size) {
   header_.image_size = size;

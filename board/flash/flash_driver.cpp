@@ -24,7 +24,8 @@ constexpr size_t kMsPerPiece = 30;
 
 // The operations are not told the size: an image is one volume and its signature.
 ByteSpan WholeImage(const void* image) {
-  const auto header = FromBytes<EFI_FIRMWARE_VOLUME_HEADER>(BytesAt(image, sizeof(EFI_FIRMWARE_VOLUME_HEADER)));
+  const auto header =
+      FromBytes<EFI_FIRMWARE_VOLUME_HEADER>(BytesAt(image, sizeof(EFI_FIRMWARE_VOLUME_HEADER)));
   if (header.Signature != EFI_FIRMWARE_VOLUME_HEADER::kSignature) return {};
   return BytesAt(image, header.FvLength + kSignatureSize);
 }
@@ -32,16 +33,20 @@ ByteSpan WholeImage(const void* image) {
 class FlashDriver : public FLASH_PROTOCOL {
  public:
   explicit FlashDriver(FirmwareIdentity identity)
-      : FLASH_PROTOCOL{.info = &info_, .Flash = OnFlash, .Check = OnCheck}, identity_{std::move(identity)} {}
+      : FLASH_PROTOCOL{.info = &info_, .Flash = OnFlash, .Check = OnCheck},
+        identity_{std::move(identity)} {}
 
  private:
   // The operations have no `self`, but only one flash driver is installed at a time.
-  static FlashDriver& Installed() { return *static_cast<FlashDriver*>(LocateProtocol<FLASH_PROTOCOL>()); }
+  static FlashDriver& Installed() {
+    return *static_cast<FlashDriver*>(LocateProtocol<FLASH_PROTOCOL>());
+  }
 
   static uint32_t EFIAPI OnCheck(const void* image, FlashProgressFunction, uint32_t) {
     const auto chip = FlashChip::Find();
     const size_t size = WholeImage(image).size();
-    const bool fits = chip && chip->Model() == Installed().identity_.model && size != 0 && size <= chip->Capacity();
+    const bool fits = chip && chip->Model() == Installed().identity_.model && size != 0 &&
+                      size <= chip->Capacity();
     return fits ? kDone : kRefused;
   }
 
@@ -59,7 +64,8 @@ class FlashDriver : public FLASH_PROTOCOL {
     if (!chip || image.empty()) return EFI_NOT_FOUND;
     RETURN_IF_FAILED(chip->SetImageSize(0));
     const size_t piece_size = AlignUp(image.size() / kPieces + 1, EFI_PAGE_SIZE);
-    for (size_t offset = 0; remaining_work_ > 0; offset = std::min(offset + piece_size, image.size())) {
+    for (size_t offset = 0; remaining_work_ > 0;
+         offset = std::min(offset + piece_size, image.size())) {
       const ByteSpan piece = image.subspan(offset, std::min(piece_size, image.size() - offset));
       if (!piece.empty()) RETURN_IF_FAILED(chip->Write(offset, piece));
       StallMs(kMsPerPiece);
@@ -85,7 +91,8 @@ class FlashDriver : public FLASH_PROTOCOL {
 
 EFI_STATUS InstallFlashDriver(FirmwareIdentity identity) {
   auto& drivers = Instance<std::vector<std::unique_ptr<FlashDriver>>>();
-  return Publish<FLASH_PROTOCOL>(*drivers.emplace_back(std::make_unique<FlashDriver>(std::move(identity))));
+  return Publish<FLASH_PROTOCOL>(
+      *drivers.emplace_back(std::make_unique<FlashDriver>(std::move(identity))));
 }
 
 }  // namespace board

@@ -43,8 +43,10 @@ bool IsSignedImage(ByteSpan image) {
   const br_rsa_public_key key{modulus.data(), modulus.size(), exponent, sizeof exponent};
   Digest signed_digest{};
   const LibraryGuard guard;
-  return br_rsa_i31_pkcs1_vrfy(image.last(kSignatureSize).data(), kSignatureSize, BR_HASH_OID_SHA256,
-                               signed_digest.size(), &key, signed_digest.data()) && signed_digest == actual;
+  return br_rsa_i31_pkcs1_vrfy(image.last(kSignatureSize).data(), kSignatureSize,
+                               BR_HASH_OID_SHA256, signed_digest.size(), &key,
+                               signed_digest.data()) &&
+         signed_digest == actual;
 }
 
 EFI_STATUS InstallImageVerifier() {

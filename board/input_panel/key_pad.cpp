@@ -60,8 +60,8 @@ void DrawCentered(gfx::Canvas& canvas, std::u16string_view text, const gfx::Rect
   for (const char16_t character : text) pen.Advance(font.GlyphOf(character));
   // A capital is about two thirds of the font's size high.
   const int baseline = area.top + area.Height() / 2 + font.size / 3;
-  canvas.DrawText(text, gfx::ToPointF(area.left + (area.Width() - pen.Pixels()) / 2, baseline), font,
-                  {.color = color});
+  canvas.DrawText(text, gfx::ToPointF(area.left + (area.Width() - pen.Pixels()) / 2, baseline),
+                  font, {.color = color});
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// `InputPanelProtocol`: an on-screen keyboard whose keys arrive through the board's keyboard driver.
+// `InputPanelProtocol`: an on-screen keyboard whose keys arrive through the board's keyboard
+// driver.
 #pragma once
 
 #include "platform/base/status.h"

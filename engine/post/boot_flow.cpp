@@ -14,7 +14,6 @@
 namespace engine {
 namespace {
 
-
 struct PageName {
   uint16_t formset_class = 0;
   uint16_t subclass = 0;

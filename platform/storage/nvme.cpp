@@ -18,7 +18,9 @@ constexpr uint32_t Bits(uint32_t value, int first, int count) {
 // The six bits of a format's index lie on either side of the metadata bit.
 struct FormatInUse {
   explicit FormatInUse(uint8_t byte)
-      : index_low{Bits(byte, 0, 4)}, metadata_inline{Bits(byte, 4, 1)}, index_high{Bits(byte, 5, 2)} {}
+      : index_low{Bits(byte, 0, 4)},
+        metadata_inline{Bits(byte, 4, 1)},
+        index_high{Bits(byte, 5, 2)} {}
 
   uint32_t index_low;
   uint32_t metadata_inline;
@@ -47,8 +49,8 @@ Result<Data> Identify(PassThru& controller, uint32_t namespace_id, IdentifyKind 
   size_t room = storage.size();
   const MutableByteSpan page{
       static_cast<uint8_t*>(std::align(kIdentifySize, kIdentifySize, start, room)), kIdentifySize};
-  RETURN_IF_FAILED(Send(controller, {.Opcode = kIdentify, .Nsid = namespace_id, .Cdw10 = kind}, page,
-                        kIdentifyTimeout));
+  RETURN_IF_FAILED(Send(controller, {.Opcode = kIdentify, .Nsid = namespace_id, .Cdw10 = kind},
+                        page, kIdentifyTimeout));
   return FromBytes<Data>(ByteSpan{page}.first(sizeof(Data)));
 }
 

@@ -18,7 +18,7 @@ inline constexpr size_t kIdentifySize = 4096;
 // Each is the start of its identify data.
 
 struct ControllerData {
-  static constexpr uint16_t kFormatSupported = 1 << 1;     // In `optional_commands`.
+  static constexpr uint16_t kFormatSupported = 1 << 1;    // In `optional_commands`.
   static constexpr uint8_t kCryptographicErase = 1 << 2;  // In `format_attributes`.
 
   uint8_t bytes_0[24];

@@ -13,10 +13,12 @@ struct FileCloser {
 };
 using FileHandle = std::unique_ptr<EFI_FILE_PROTOCOL, FileCloser>;
 
-inline constexpr uint64_t kCreateFileMode = EFI_FILE_MODE_READ | EFI_FILE_MODE_WRITE | EFI_FILE_MODE_CREATE;
+inline constexpr uint64_t kCreateFileMode =
+    EFI_FILE_MODE_READ | EFI_FILE_MODE_WRITE | EFI_FILE_MODE_CREATE;
 
 Result<FileHandle> OpenRoot(EFI_HANDLE volume);
-Result<FileHandle> OpenFile(EFI_HANDLE volume, std::u16string_view path, uint64_t mode = EFI_FILE_MODE_READ);
+Result<FileHandle> OpenFile(EFI_HANDLE volume, std::u16string_view path,
+                            uint64_t mode = EFI_FILE_MODE_READ);
 
 // The record without its name.
 Result<EFI_FILE_INFO> GetFileInfo(EFI_FILE_PROTOCOL& file);

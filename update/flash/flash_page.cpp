@@ -40,7 +40,9 @@ enum Link : LinkId {
 
 constexpr LayoutRow kList[] = {
     {PropFontSize, 14},
-{PropDrawBackground, false}, {PropDrawBorder, false}, {PropDrawShadow, false},
+    {PropDrawBackground, false},
+    {PropDrawBorder, false},
+    {PropDrawShadow, false},
     {PropRowTextColor, theme::kText},
     {PropRowFocusTextColor, theme::kHeading},
     {PropRowHoverTextColor, theme::kHeading},

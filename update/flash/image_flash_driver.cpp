@@ -39,7 +39,8 @@ std::optional<FirmwareDescription> DescribeInstalledFirmware() {
   const FLASH_PROTOCOL* flash = LocateFlashProtocol();
   if (!flash) return std::nullopt;
   const FlashInfo& info = *flash->info;
-  return FirmwareDescription{DriverText(info.model), DriverText(info.version_major) + DriverText(info.version_minor),
+  return FirmwareDescription{DriverText(info.model),
+                             DriverText(info.version_major) + DriverText(info.version_minor),
                              DriverText(info.date)};
 }
 
@@ -63,7 +64,8 @@ std::vector<ImageFlashDriver::Installation> ImageFlashDriver::RemoveFlashProtoco
     auto* protocol = HandleProtocol<FLASH_PROTOCOL>(handle);
     // A handle ceases to exist with its last protocol.
     const bool handle_stays = ProtocolsOnHandle(handle).size() > 1;
-    if (Failed(BootServices().UninstallProtocolInterface(handle, &FLASH_PROTOCOL::kGuid, protocol))) continue;
+    if (Failed(BootServices().UninstallProtocolInterface(handle, &FLASH_PROTOCOL::kGuid, protocol)))
+      continue;
     removed.push_back({handle_stays ? handle : nullptr, protocol});
   }
   return removed;
@@ -74,7 +76,8 @@ EFI_STATUS ImageFlashDriver::Start(ByteSpan program) {
   // One that would not go would pass for the image's.
   if (IsProtocolInstalled(FLASH_PROTOCOL::kGuid)) return EFI_ACCESS_DENIED;
   EFI_HANDLE loaded = nullptr;
-  RETURN_IF_FAILED(BootServices().LoadImage(false, DriverImage(), nullptr, program.data(), program.size(), &loaded));
+  RETURN_IF_FAILED(BootServices().LoadImage(false, DriverImage(), nullptr, program.data(),
+                                            program.size(), &loaded));
   RETURN_IF_FAILED(BootServices().StartImage(loaded, nullptr, nullptr));
   driver_image_ = loaded;
   return EFI_SUCCESS;
@@ -86,7 +89,8 @@ ImageFlashDriver::~ImageFlashDriver() {
     BootServices().UnloadImage(driver_image_);
   }
   for (auto [handle, protocol] : residents_) {
-    BootServices().InstallProtocolInterface(&handle, &FLASH_PROTOCOL::kGuid, EFI_NATIVE_INTERFACE, protocol);
+    BootServices().InstallProtocolInterface(&handle, &FLASH_PROTOCOL::kGuid, EFI_NATIVE_INTERFACE,
+                                            protocol);
   }
 }
 
@@ -94,7 +98,8 @@ EFI_STATUS ImageFlashDriver::CheckImageWithFlashDriver() const {
   FLASH_PROTOCOL* flash = LocateFlashProtocol();
   if (!flash) return EFI_NOT_FOUND;
   *flash->info->mode = FLASH_PROTOCOL::kMode;
-  const uint32_t result = flash->Check(image_.data(), FlashProgressCallback, FLASH_PROTOCOL::kGranularity);
+  const uint32_t result =
+      flash->Check(image_.data(), FlashProgressCallback, FLASH_PROTOCOL::kGranularity);
   return result == 0 ? EFI_SUCCESS : EFI_UNSUPPORTED;
 }
 
@@ -108,7 +113,8 @@ EFI_STATUS ImageFlashDriver::Flash(Progress progress, std::string& error_text) c
                                 if (remaining <= total) progress(total - remaining, total);
                               }};
   *info.mode = FLASH_PROTOCOL::kMode;
-  if (flash->Flash(image_.data(), FlashProgressCallback, FLASH_PROTOCOL::kGranularity) == 0) return EFI_SUCCESS;
+  if (flash->Flash(image_.data(), FlashProgressCallback, FLASH_PROTOCOL::kGranularity) == 0)
+    return EFI_SUCCESS;
   error_text = DriverText(info.error_text, kMaxErrorLength);
   return EFI_UNSUPPORTED;
 }

@@ -17,7 +17,8 @@ std::optional<ByteSpan> Unwrap(ByteSpan data, const EFI_GUID& outer_guid) {
     data = data.subspan(outer.HeaderSize);
   }
   const auto header = FromBytes<EFI_CAPSULE_HEADER>(data);
-  if (header.CapsuleGuid != kFirmwareCapsuleGuid || header.CapsuleImageSize > data.size()) return std::nullopt;
+  if (header.CapsuleGuid != kFirmwareCapsuleGuid || header.CapsuleImageSize > data.size())
+    return std::nullopt;
   // A block may be padded, and the signature is the last thing in the file.
   return data.first(header.CapsuleImageSize);
 }
@@ -28,7 +29,9 @@ ByteSpan FirmwareImageOf(ByteSpan file) {
   ByteReader in{file};
   const auto header = in.Read<EFI_CAPSULE_HEADER>();
   const uint16_t image_offset = in.U16();
-  if (!in.Ok() || header.CapsuleGuid != kFirmwareCapsuleGuid || header.CapsuleImageSize != file.size()) return file;
+  if (!in.Ok() || header.CapsuleGuid != kFirmwareCapsuleGuid ||
+      header.CapsuleImageSize != file.size())
+    return file;
   in.Seek(image_offset);
   return in.Rest();
 }
@@ -36,8 +39,10 @@ ByteSpan FirmwareImageOf(ByteSpan file) {
 std::optional<ByteSpan> FindFirmwareUpdateCapsule() {
   const EFI_HOB_HANDOFF_INFO_TABLE* list = HandOffList();
   if (!list) return std::nullopt;
-  const EFI_GUID outer_guid = ReadVariable<EFI_GUID>(kUpdateCapsuleGuidVariable).ValueOr(kUsualOuterCapsuleGuid);
-  for (auto* block = FindFirstCapsuleRecord(&list->Header); block; block = FindFirstCapsuleRecord(&block->Header)) {
+  const EFI_GUID outer_guid =
+      ReadVariable<EFI_GUID>(kUpdateCapsuleGuidVariable).ValueOr(kUsualOuterCapsuleGuid);
+  for (auto* block = FindFirstCapsuleRecord(&list->Header); block;
+       block = FindFirstCapsuleRecord(&block->Header)) {
     const ByteSpan data = BytesAt(reinterpret_cast<const void*>(block->BaseAddress), block->Length);
     if (const auto file = Unwrap(data, outer_guid)) return file;
   }

@@ -34,7 +34,8 @@ Result<PoolBuffer> StandardDecompress(ByteSpan packed) {
   if (!unpacked) return unpacked;
   const auto scratch = PoolBuffer::Allocate(scratch_size);
   if (!scratch) return scratch.Status();
-  RETURN_IF_FAILED(decoder->Decompress(decoder, packed.data(), packed.size(), unpacked->Data(), size, scratch->Data(), scratch_size));
+  RETURN_IF_FAILED(decoder->Decompress(decoder, packed.data(), packed.size(), unpacked->Data(),
+                                       size, scratch->Data(), scratch_size));
   return unpacked;
 }
 
@@ -65,7 +66,8 @@ Result<PoolBuffer> LzmaUefiDecompress(ByteSpan packed) {
     stream.avail_out = std::min<uint64_t>(kSlice, size - stream.total_out);
     result = Guarded([&] { return lzma_code(&stream, LZMA_RUN); });
   }
-  if ((result != LZMA_OK && result != LZMA_STREAM_END) || stream.total_out != size) return EFI_INVALID_PARAMETER;
+  if ((result != LZMA_OK && result != LZMA_STREAM_END) || stream.total_out != size)
+    return EFI_INVALID_PARAMETER;
   return unpacked;
 }
 

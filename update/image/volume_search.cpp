@@ -30,7 +30,8 @@ struct File {
 };
 
 // Takes a record of `size` bytes off the front of a run, and gives what follows its header.
-std::optional<ByteSpan> TakeRecord(ByteSpan& run, const ByteReader& header, uint64_t size, size_t alignment) {
+std::optional<ByteSpan> TakeRecord(ByteSpan& run, const ByteReader& header, uint64_t size,
+                                   size_t alignment) {
   if (!header.Ok() || size < header.Position() || size > run.size()) return std::nullopt;
   const ByteSpan body = run.first(size).subspan(header.Position());
   run = run.subspan(std::min(AlignUp(size, alignment), run.size()));
@@ -52,7 +53,8 @@ std::optional<File> NextFile(ByteSpan& run) {
   ByteReader in{run};
   const auto header = in.Read<EFI_FFS_FILE_HEADER>();
   if (header.State == EFI_FFS_FILE_HEADER::kErased) return std::nullopt;
-  const uint64_t size = header.Attributes & EFI_FFS_FILE_HEADER::kLargeFile ? in.U64() : header.Size;
+  const uint64_t size =
+      header.Attributes & EFI_FFS_FILE_HEADER::kLargeFile ? in.U64() : header.Size;
   const auto sections = TakeRecord(run, in, size, kFileAlignment);
   if (!sections) return std::nullopt;
   return File{header, *sections};
@@ -80,7 +82,8 @@ Result<PoolBuffer> ExtractGuidedSection(const Section& section) {
   void* output = nullptr;
   size_t size = 0;
   uint32_t authentication = 0;
-  RETURN_IF_FAILED(extractor->ExtractSection(extractor, section.whole.data(), &output, &size, &authentication));
+  RETURN_IF_FAILED(
+      extractor->ExtractSection(extractor, section.whole.data(), &output, &size, &authentication));
   return PoolBuffer{output, size};
 }
 
@@ -111,7 +114,8 @@ Result<PoolBuffer> SearchFiles(ByteSpan run, const EFI_GUID& name, int depth) {
       return PoolBuffer::Copy(file->sections);
     }
     if (type != EFI_FV_FILETYPE_FIRMWARE_VOLUME_IMAGE) continue;
-    if (const auto inner = SearchSections(file->sections, EFI_SECTION_FIRMWARE_VOLUME_IMAGE, depth + 1)) {
+    if (const auto inner =
+            SearchSections(file->sections, EFI_SECTION_FIRMWARE_VOLUME_IMAGE, depth + 1)) {
       if (auto found = FindFirmwareFile(inner->Span(), name, depth + 1)) return found;
     }
   }

@@ -6,5 +6,6 @@
 
 EFI_STATUS ImageMain(EFI_HANDLE) {
   ByteReader in{board::FirmwareIdentityRecord()};
-  return board::InstallFlashDriver({in.TerminatedAscii(), in.TerminatedAscii(), in.TerminatedAscii(), in.TerminatedAscii()});
+  return board::InstallFlashDriver(
+      {in.TerminatedAscii(), in.TerminatedAscii(), in.TerminatedAscii(), in.TerminatedAscii()});
 }

@@ -41,9 +41,9 @@ struct GroupTitle {
   EFI_STRING_ID title;
 };
 constexpr GroupTitle kGroupTitles[] = {
-    {BBS_FLOPPY, str::FloppyPriorities},    {BBS_HARDDISK, str::HardDrivePriorities},
-    {BBS_CDROM, str::CdRomPriorities},      {BBS_PCMCIA, str::PcmciaPriorities},
-    {BBS_USB, str::UsbPriorities},          {BBS_EMBED_NETWORK, str::NetworkPriorities},
+    {BBS_FLOPPY, str::FloppyPriorities},  {BBS_HARDDISK, str::HardDrivePriorities},
+    {BBS_CDROM, str::CdRomPriorities},    {BBS_PCMCIA, str::PcmciaPriorities},
+    {BBS_USB, str::UsbPriorities},        {BBS_EMBED_NETWORK, str::NetworkPriorities},
     {BBS_BEV_DEVICE, str::BevPriorities},
 };
 

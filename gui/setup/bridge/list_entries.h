@@ -16,7 +16,8 @@ bool IsListTemplate(const forms::SETUP_CONTROL& control);
 // driver options get none.
 std::vector<forms::SETUP_CONTROL> MakeListEntries(const forms::SETUP_CONTROL& list_template);
 
-// Puts `number` in place of the first "%d". The prompt comes from a form, so it is no format string.
+// Puts `number` in place of the first "%d". The prompt comes from a form, so it is no format
+// string.
 std::u16string NumberPrompt(std::u16string_view prompt, size_t number);
 
 }  // namespace setup

@@ -52,7 +52,8 @@ void ReadAgain(const SETUP_CONTROL& control) {
 }
 
 bool HasOtherOptions(const PageNode& node) {
-  const auto* const shown = node.widget ? node.widget->GetValue<toolkit::OptionListValue>() : nullptr;
+  const auto* const shown =
+      node.widget ? node.widget->GetValue<toolkit::OptionListValue>() : nullptr;
   const toolkit::ValueDescriptor descriptor = BuildValueDescriptor(node.item);
   const auto* const present = std::get_if<toolkit::OptionListValue>(&descriptor);
   if (shown == nullptr || present == nullptr) return false;

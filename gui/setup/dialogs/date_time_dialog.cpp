@@ -28,11 +28,11 @@ constexpr int kTimeY = 386;
 
 constexpr LayoutRow kNameLook[] = {{PropFontSize, 10}};
 constexpr LayoutRow kSeparatorLook[] = {{PropFontSize, 24}, {PropTextAlign, TextAlign::kCenter}};
-constexpr LayoutRow kFieldLook[] = {
-    {PropFontSize, 18}, {PropAutoKeyboard, true}};
+constexpr LayoutRow kFieldLook[] = {{PropFontSize, 18}, {PropAutoKeyboard, true}};
 
 constexpr ItemRow Name(EFI_STRING_ID text, int x, int row_y) {
-  return {.text = text, .box = {x, row_y + 17, 90}, .style = dialog::look::kText, .layout = kNameLook};
+  return {
+      .text = text, .box = {x, row_y + 17, 90}, .style = dialog::look::kText, .layout = kNameLook};
 }
 
 constexpr ItemRow Field(TimeField field, int x, int row_y) {

@@ -41,7 +41,8 @@ class Dialog {
   void SetText(LinkId link, const DialogText& text);
   void SetRows(LinkId list, const std::vector<std::u16string>& rows, size_t chosen = 0);
 
-  // True when it was accepted. The dialog is off the screen afterwards, but its widgets can be read.
+  // True when it was accepted. The dialog is off the screen afterwards, but its widgets can be
+  // read.
   bool Run(LinkId first_focus);
 
   // For the dialog's own handlers.

@@ -24,7 +24,7 @@ constexpr ItemRow kEditBox[] = {
      .widget = Widget::kTextEdit,
      .box = {222, 475, 522, 30},
      .style = style::kField,
-.layout = kFieldLook},
+     .layout = kFieldLook},
     dialog::Button(dialog::kAccept, str::Ok, 470, 526),
     dialog::Button(dialog::kCancel, str::Cancel, 610, 526),
 };

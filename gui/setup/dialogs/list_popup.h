@@ -16,6 +16,6 @@ std::optional<size_t> RunListPopup(const DialogText& title, const DialogText& he
 
 // The same without the help and the "Ok" button, for a list that has rows.
 std::optional<size_t> ChooseFromList(const DialogText& title,
- const std::vector<std::u16string>& rows);
+                                     const std::vector<std::u16string>& rows);
 
 }  // namespace setup

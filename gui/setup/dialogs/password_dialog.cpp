@@ -29,15 +29,15 @@ enum Link : LinkId {
 
 // The prompt at power-on can only read these back.
 void DropUnprintable(ItemRecord& /*item*/, toolkit::ControlEvent& event) {
-  if (event.code == toolkit::EventCode::kKey && (event.character < u' ' || event.character > u'~')) {
+  if (event.code == toolkit::EventCode::kKey &&
+      (event.character < u' ' || event.character > u'~')) {
     event.character = toolkit::ControlEvent::kDropCharacter;
   }
 }
 
 constexpr LayoutRow kLargeTitle[] = {{PropFontSize, 25}};
-constexpr LayoutRow kLabelLook[] = {{PropFontSize, 15},
-                                    {PropAutoHeight, false},
-                                    {PropTextVAlign, TextAlign::kCenter}};
+constexpr LayoutRow kLabelLook[] = {
+    {PropFontSize, 15}, {PropAutoHeight, false}, {PropTextVAlign, TextAlign::kCenter}};
 
 constexpr ItemRow Label(EFI_STRING_ID text, int y, LinkId link = 0) {
   return {.link = link,
@@ -104,8 +104,7 @@ std::optional<TypedPasswords> AskForPasswords(const forms::SETUP_CONTROL& questi
 bool FollowUp(const forms::SETUP_CONTROL& question, PasswordResult result) {
   switch (result) {
     case PasswordResult::kStored: return false;
-    case PasswordResult::kWrongCurrent:
-      return AskOkCancel(str::Error, str::InvalidCurrentPassword);
+    case PasswordResult::kWrongCurrent: return AskOkCancel(str::Error, str::InvalidCurrentPassword);
     case PasswordResult::kClearRequested:
       if (!AskOkCancel(ConfirmMessage(Confirmation::kClearOldPassword))) return true;
       if (Succeeded(ClearPassword(question))) return false;

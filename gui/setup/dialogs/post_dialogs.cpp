@@ -12,8 +12,8 @@ namespace {
 constexpr uint32_t kButtonStyleMask = 0x0F;
 
 bool IsOffered(const POST_MENU_ITEM& item) {
-  return item.text != POST_MENU_ITEM::kNoText && item.text != POST_MENU_ITEM::kSeparator && item.kind != PostMenuItemKind::kHidden &&
-         item.kind != PostMenuItemKind::kHiddenAbort;
+  return item.text != POST_MENU_ITEM::kNoText && item.text != POST_MENU_ITEM::kSeparator &&
+         item.kind != PostMenuItemKind::kHidden && item.kind != PostMenuItemKind::kHiddenAbort;
 }
 
 }  // namespace

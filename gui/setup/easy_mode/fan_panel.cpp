@@ -1,7 +1,6 @@
 #include "gui/setup/easy_mode/fan_panel.h"
 
 #include "gui/setup/advanced/extensions.h"
-#include "gui/toolkit/widgets/curve_rules.h"
 #include "gui/setup/easy_mode/card.h"
 #include "gui/setup/fans/fan_plot.h"
 #include "gui/setup/hardware/fan_data.h"
@@ -10,6 +9,7 @@
 #include "gui/setup/pages/node_widgets.h"
 #include "gui/toolkit/runtime/layout_scale.h"
 #include "gui/toolkit/widgets/chart.h"
+#include "gui/toolkit/widgets/curve_rules.h"
 #include "gui/toolkit/widgets/spinner.h"
 #include "resources/strings/easy_mode.h"
 
@@ -66,7 +66,7 @@ struct AxisLabel {
 };
 
 constexpr AxisLabel kAxisLabels[] = {
-    {u"100%", {626, 34, 44, 16}}, {u"50%", {626, 105, 44, 16}},   {u"0°C", {366, 187, 44, 16}},
+    {u"100%", {626, 34, 44, 16}},  {u"50%", {626, 105, 44, 16}},   {u"0°C", {366, 187, 44, 16}},
     {u"50°C", {484, 187, 44, 16}}, {u"100°C", {602, 187, 44, 16}},
 };
 
@@ -94,9 +94,9 @@ gfx::Point ShrinkToChart(gfx::Point point) {
 
 FanPanel::FanPanel(PageNode& page) : card_{AppendItems(page, kCard)} {
   for (const auto& [text, box] : kAxisLabels) {
-    AppendItem(card_, {.box = box,
-                       .style = style::kText<11, theme::kTextMuted>,
-                       .layout = style::kCentered})
+    AppendItem(
+        card_,
+        {.box = box, .style = style::kText<11, theme::kTextMuted>, .layout = style::kCentered})
         .item.value = text;
   }
   for (int index = 0; const Fan& fan : kFans) {

@@ -45,9 +45,9 @@ void AppendSlotList(PageNode& card, const SlotList& list) {
     AppendItem(card, {.widget = Widget::kImage,
                       .image = text.ends_with(kNotAvailable) ? list.empty_icon : list.taken_icon,
                       .box = {card::kMargin, y, list.icon_width, list.line_height}});
-    PageNode& line =
-        AppendItem(card, {.box = {card::kMargin + indent, y, kInnerWidth - indent, list.line_height},
-                          .style = style::kText<13, theme::kText>});
+    PageNode& line = AppendItem(
+        card, {.box = {card::kMargin + indent, y, kInnerWidth - indent, list.line_height},
+               .style = style::kText<13, theme::kText>});
     line.item.value = std::move(text);
   }
 }

@@ -77,8 +77,9 @@ bool IsManual() { return CurrentProfile() == FanProfile::kManual; }
 bool HasUnappliedEdits() {
   const CFanCurveEditor& editor = Editor();
   const toolkit::CurveTable& saved = editor.GetCurveTable();
-  return IsManual() && (editor.GetStepFlag() != saved.step ||
-                        FromPlot(editor.GetPoints()) != FromPlot(saved.curves[saved.kManualProfile]));
+  return IsManual() &&
+         (editor.GetStepFlag() != saved.step ||
+          FromPlot(editor.GetPoints()) != FromPlot(saved.curves[saved.kManualProfile]));
 }
 
 ControlState EnabledIf(bool enabled) {

@@ -27,8 +27,8 @@ enum Picture : uint16_t {
 
 constexpr int kPlotMargin = 10;
 constexpr Box kPlot{388, 228, 495, 246};
-constexpr Box kEditorBox{kPlot.x - kPlotMargin, kPlot.y - kPlotMargin, kPlot.width + 2 * kPlotMargin,
-                         kPlot.height + 2 * kPlotMargin};
+constexpr Box kEditorBox{kPlot.x - kPlotMargin, kPlot.y - kPlotMargin,
+                         kPlot.width + 2 * kPlotMargin, kPlot.height + 2 * kPlotMargin};
 constexpr Box kFanPanel{24, 176, 200, 502};
 constexpr Box kGraphPanel{236, 176, 764, 352};
 constexpr int kProfileWidth = 148;
@@ -42,8 +42,9 @@ constexpr LayoutRow kOutline[] = {{PropDrawBorder, true},
 constexpr LayoutRow kRule[] = {{PropTextColor, theme::kHairline}};
 constexpr LayoutRow kSpaced[] = {{PropListSpacing, 6}};
 constexpr LayoutRow kPwmOrDc[] = {{PropSwitchStyle, toolkit::SwitchStyle::kPwmDc}};
-constexpr LayoutRow kCheckBox[] = {
-    {PropFocusImageId, kBoxFocus}, {PropHoverImageId, kBoxOn}, {PropHoverFocusImageId, kBoxOnActive}};
+constexpr LayoutRow kCheckBox[] = {{PropFocusImageId, kBoxFocus},
+                                   {PropHoverImageId, kBoxOn},
+                                   {PropHoverFocusImageId, kBoxOnActive}};
 constexpr LayoutRow kWithDot[] = {{PropIconPlacement, toolkit::IconPlacement::kLeft},
                                   {PropIconSize, 24},
                                   {PropTextAlign, TextAlign::kStart},
@@ -51,45 +52,78 @@ constexpr LayoutRow kWithDot[] = {{PropIconPlacement, toolkit::IconPlacement::kL
 constexpr LayoutRow kEditor[] = {{PropPlotMargin3, kPlotMargin}};
 constexpr LayoutRow kHandle[] = {{PropHoverImageId, kPointActive}};
 
-constexpr ItemRow kRoot[] = {{.widget = Widget::kPage, .box = kFullScreen, .style = style::kScreen}};
+constexpr ItemRow kRoot[] = {
+    {.widget = Widget::kPage, .box = kFullScreen, .style = style::kScreen}};
 
 constexpr ItemRow kBody[] = {
     {.widget = Widget::kPage, .box = kFullScreen, .layout = kPanelsInARow},
     {.text = str::FanControlTitle, .box = {24, 92, 976, 32}, .style = style::kTitle},
-    {.text = str::FanControlHelp, .box = {24, 126, 976, 48},
-     .style = style::kText<13, theme::kTextSecondary>, .layout = style::kParagraph},
+    {.text = str::FanControlHelp,
+     .box = {24, 126, 976, 48},
+     .style = style::kText<13, theme::kTextSecondary>,
+     .layout = style::kParagraph},
 
     {.widget = Widget::kPage, .box = kFanPanel, .style = style::kPanel},
     {.link = kFanListOutline, .widget = Widget::kPage, .box = kFanPanel, .style = kOutline},
     {.link = kFanColumn, .widget = Widget::kPage, .box = kFanPanel},
-    {.link = kOptimizeAll, .parent = kFanColumn, .widget = Widget::kButton, .text = str::OptimizeAll,
-     .box = {12, 14, 176, 32}, .style = style::kButton},
+    {.link = kOptimizeAll,
+     .parent = kFanColumn,
+     .widget = Widget::kButton,
+     .text = str::OptimizeAll,
+     .box = {12, 14, 176, 32},
+     .style = style::kButton},
     {.parent = kFanColumn, .widget = Widget::kSeparator, .box = {12, 54, 176, 8}, .style = kRule},
-    {.link = kFanList, .parent = kFanColumn, .widget = Widget::kVerticalList,
-     .box = {12, 72, 186, 400}, .layout = kSpaced},
+    {.link = kFanList,
+     .parent = kFanColumn,
+     .widget = Widget::kVerticalList,
+     .box = {12, 72, 186, 400},
+     .layout = kSpaced},
 
     {.widget = Widget::kPage, .box = kGraphPanel, .style = style::kPanel},
     {.link = kGraphOutline, .widget = Widget::kPage, .box = kGraphPanel, .style = kOutline},
     {.widget = Widget::kImage, .image = kGrid, .box = kPlot},
     {.text = str::FanDutyAxis, .box = {300, 194, 300, 20}, .style = style::kCaption},
-    {.text = str::FanTemperatureAxis, .box = {kPlot.x, 502, kPlot.width, 20},
-     .style = style::kCaption, .layout = style::kCentered},
+    {.text = str::FanTemperatureAxis,
+     .box = {kPlot.x, 502, kPlot.width, 20},
+     .style = style::kCaption,
+     .layout = style::kCentered},
     {.link = kEditors, .widget = Widget::kPage, .box = kEditorBox},
-    {.link = kVariantSwitch, .widget = Widget::kSwitch, .box = {868, 188}, .style = style::kSwitch,
+    {.link = kVariantSwitch,
+     .widget = Widget::kSwitch,
+     .box = {868, 188},
+     .style = style::kSwitch,
      .layout = kPwmOrDc},
 
     {.link = kProfileRow, .widget = Widget::kPage, .box = {236, 542, 764, 36}},
-    {.link = kFanOffToggle, .widget = Widget::kImageButton, .image = kBoxOff,
-     .box = {855, 590, 24, 24}, .layout = kCheckBox},
-    {.link = kFanOffLabel, .text = str::FanOff, .box = {882, 582, 118, 40}, .style = style::kBodyText},
+    {.link = kFanOffToggle,
+     .widget = Widget::kImageButton,
+     .image = kBoxOff,
+     .box = {855, 590, 24, 24},
+     .layout = kCheckBox},
+    {.link = kFanOffLabel,
+     .text = str::FanOff,
+     .box = {882, 582, 118, 40},
+     .style = style::kBodyText},
 
     {.link = kButtonRow, .widget = Widget::kPage, .box = {544, 644, 456, 34}},
-    {.link = kUndo, .parent = kButtonRow, .widget = Widget::kButton, .text = str::FanUndo,
-     .box = {0, 0, 148, 34}, .style = style::kButton},
-    {.link = kApply, .parent = kButtonRow, .widget = Widget::kButton, .text = str::FanApply,
-     .box = {154, 0, 148, 34}, .style = style::kButton},
-    {.link = kExit, .parent = kButtonRow, .widget = Widget::kButton, .text = str::ExitEsc,
-     .box = {308, 0, 148, 34}, .style = style::kButton},
+    {.link = kUndo,
+     .parent = kButtonRow,
+     .widget = Widget::kButton,
+     .text = str::FanUndo,
+     .box = {0, 0, 148, 34},
+     .style = style::kButton},
+    {.link = kApply,
+     .parent = kButtonRow,
+     .widget = Widget::kButton,
+     .text = str::FanApply,
+     .box = {154, 0, 148, 34},
+     .style = style::kButton},
+    {.link = kExit,
+     .parent = kButtonRow,
+     .widget = Widget::kButton,
+     .text = str::ExitEsc,
+     .box = {308, 0, 148, 34},
+     .style = style::kButton},
 };
 
 void AppendAxisNumbers(PageNode& body) {
@@ -102,15 +136,21 @@ void AppendAxisNumbers(PageNode& body) {
         {.box = {x - 20, kPlot.y + kPlot.height + kPlotMargin, 40, 18},
          .style = style::kCaption,
          .layout = style::kCentered},
-        {.box = {kPlot.x - 52, y - 9, 40, 18}, .style = style::kCaption, .layout = style::kRightAligned},
+        {.box = {kPlot.x - 52, y - 9, 40, 18},
+         .style = style::kCaption,
+         .layout = style::kRightAligned},
     };
-    for (const ItemRow& row : numbers) AppendItem(body, row).item.value = FormatString(u"%d", value);
+    for (const ItemRow& row : numbers)
+      AppendItem(body, row).item.value = FormatString(u"%d", value);
   }
 }
 
 PageNode& AppendChoice(PageNode& parent, EFI_STRING_ID name, Box box) {
-  return AppendItem(parent, {.widget = Widget::kButton, .text = name, .box = box,
-                             .style = style::kButton, .layout = kWithDot});
+  return AppendItem(parent, {.widget = Widget::kButton,
+                             .text = name,
+                             .box = box,
+                             .style = style::kButton,
+                             .layout = kWithDot});
 }
 
 }  // namespace
@@ -141,13 +181,16 @@ PageNode& AppendEditor(PageNode& editors) {
   const float aspect = toolkit::LayoutScaleY() / toolkit::LayoutScaleX();
   editor.SetProperty({PropPlotMargin4, gfx::Round(kPlotMargin * aspect)});
   for (size_t i = 0; i < toolkit::kCurvePoints; ++i) {
-    AppendItem(editor, {.widget = Widget::kImage, .image = kPoint, .box = {0, 0, 21, 21}, .layout = kHandle});
+    AppendItem(
+        editor,
+        {.widget = Widget::kImage, .image = kPoint, .box = {0, 0, 21, 21}, .layout = kHandle});
   }
   return editor;
 }
 
 void MarkChosen(PageNode& button, bool chosen) {
-  for (toolkit::ImageSource& icon : button.widget->Style().texts) icon.id = chosen ? kDotOn : kDotOff;
+  for (toolkit::ImageSource& icon : button.widget->Style().texts)
+    icon.id = chosen ? kDotOn : kDotOff;
   button.widget->UpdateLook();
 }
 

@@ -39,8 +39,8 @@ toolkit::CurveTable ToPlot(const FanCurveTable& table) {
                            .step = table.fan_off};
   for (size_t index = 0; index < plot.curves.size(); ++index) {
     const auto profile = static_cast<FanProfile>(index);
-    plot.curves[index] =
-        ToPoints(profile == FanProfile::kManual ? RaisedManualCurve(table) : table.CurveOf(profile));
+    plot.curves[index] = ToPoints(profile == FanProfile::kManual ? RaisedManualCurve(table)
+                                                                 : table.CurveOf(profile));
   }
   return plot;
 }

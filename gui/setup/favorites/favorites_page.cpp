@@ -128,8 +128,9 @@ void RemoveFavorite(const PageNode& row, const QuorletEntry& entry) {
 PageNode* AppendFavoriteRow(const QuorletEntry& entry) {
   const forms::SETUP_CONTROL* const control = FindFavoriteControl(entry);
   if (!control) return nullptr;
-  PageNode& row = AppendItem(
-      Node(kFavoritesList), {.widget = Widget::kItemButton, .box = {0, 0, 362, 23}, .style = kListRow});
+  PageNode& row =
+      AppendItem(Node(kFavoritesList),
+                 {.widget = Widget::kItemButton, .box = {0, 0, 362, 23}, .style = kListRow});
   row.item.value = GetControlPrompt(*control);
   row.item.state = GetControlState(*control);
   row.item.on_event = [&row, entry](const ControlEvent& event) {
@@ -236,7 +237,8 @@ void ShowPageTree(uint16_t form_id) {
 void AppendTabs(PageNode& list) {
   for (const forms::SETUP_PAGE* page : ListTreeMapPages()) {
     ItemRecord& tab =
-        AppendItem(list, {.widget = Widget::kButton, .box = {0, 0, 123, 23}, .style = kListRow}).item;
+        AppendItem(list, {.widget = Widget::kButton, .box = {0, 0, 123, 23}, .style = kListRow})
+            .item;
     tab.form_id = page->form_id;
     tab.value = GetPageTitle(*page);
     tab.on_activate = [form_id = page->form_id] { ShowPageTree(form_id); };
@@ -261,45 +263,91 @@ constexpr LayoutRow kBarPictures[] = {{PropImageId, First},
                                       {PropHoverFocusImageId, First + 2}};
 
 constexpr ItemRow kRoot[] = {
-    {.widget = Widget::kPage, .box = kFullScreen, .style = kBackdrop, .on_event = OnFavoritesPageRoot},
+    {.widget = Widget::kPage,
+     .box = kFullScreen,
+     .style = kBackdrop,
+     .on_event = OnFavoritesPageRoot},
     {.widget = Widget::kImage, .image = kPanelPicture, .box = {0, 54, 1024, 649}},
 };
 
 constexpr ItemRow kBody[] = {
     {.widget = Widget::kPage, .box = kFullScreen, .layout = kPanelsInARow},
-    {.text = str::TreeMapHeading, .box = {14, 82, 598, 24}, .style = style::kText<18, theme::kText>},
-    {.text = str::FavoritesHeading, .box = {624, 82, 382, 24}, .style = style::kText<18, theme::kText>},
+    {.text = str::TreeMapHeading,
+     .box = {14, 82, 598, 24},
+     .style = style::kText<18, theme::kText>},
+    {.text = str::FavoritesHeading,
+     .box = {624, 82, 382, 24},
+     .style = style::kText<18, theme::kText>},
 
-    {.link = kTabColumn, .widget = Widget::kPage, .box = {15, 108, 127, 550}, .style = style::kPanel},
-    {.link = kTabList, .parent = kTabColumn, .widget = Widget::kVerticalList, .box = {2, 2, 123, 546}},
-    {.link = kTreeArea, .widget = Widget::kPage, .box = {143, 108, 469, 516}, .style = style::kPanel},
+    {.link = kTabColumn,
+     .widget = Widget::kPage,
+     .box = {15, 108, 127, 550},
+     .style = style::kPanel},
+    {.link = kTabList,
+     .parent = kTabColumn,
+     .widget = Widget::kVerticalList,
+     .box = {2, 2, 123, 546}},
+    {.link = kTreeArea,
+     .widget = Widget::kPage,
+     .box = {143, 108, 469, 516},
+     .style = style::kPanel},
 
     {.link = kTreeBar, .widget = Widget::kPage, .box = {143, 626, 469, 31}, .style = style::kPanel},
-    {.parent = kTreeBar, .widget = Widget::kButton, .box = {9, 3, 24, 24},
-     .layout = kBarPictures<kPageUpPictures>, .handler = TreePageUp},
-    {.parent = kTreeBar, .widget = Widget::kButton, .box = {48, 3, 24, 24},
-     .layout = kBarPictures<kPageDownPictures>, .handler = TreePageDown},
-    {.link = kExpandToggle, .parent = kTreeBar, .widget = Widget::kButton, .box = {90, 3, 24, 24},
+    {.parent = kTreeBar,
+     .widget = Widget::kButton,
+     .box = {9, 3, 24, 24},
+     .layout = kBarPictures<kPageUpPictures>,
+     .handler = TreePageUp},
+    {.parent = kTreeBar,
+     .widget = Widget::kButton,
+     .box = {48, 3, 24, 24},
+     .layout = kBarPictures<kPageDownPictures>,
+     .handler = TreePageDown},
+    {.link = kExpandToggle,
+     .parent = kTreeBar,
+     .widget = Widget::kButton,
+     .box = {90, 3, 24, 24},
      .handler = ToggleExpandAll},
-    {.link = kExpandLabel, .parent = kTreeBar, .box = {118, 3, 220, 24},
+    {.link = kExpandLabel,
+     .parent = kTreeBar,
+     .box = {118, 3, 220, 24},
      .style = style::kText<12, theme::kTextSecondary>},
 
-    {.link = kFavoritesPanel, .widget = Widget::kPage, .box = {624, 108, 382, 357}, .style = style::kPanel},
-    {.link = kFavoritesList, .parent = kFavoritesPanel, .widget = Widget::kVerticalList,
+    {.link = kFavoritesPanel,
+     .widget = Widget::kPage,
+     .box = {624, 108, 382, 357},
+     .style = style::kPanel},
+    {.link = kFavoritesList,
+     .parent = kFavoritesPanel,
+     .widget = Widget::kVerticalList,
      .box = {5, 2, 372, 353}},
 
     {.widget = Widget::kImage, .image = picture::kHelp, .box = {623, 515, 26, 26}},
-    {.text = str::FavoritesInstructions, .box = {657, 516, 349, 108},
-     .style = style::kText<14, theme::kTextSecondary>, .layout = style::kParagraph},
+    {.text = str::FavoritesInstructions,
+     .box = {657, 516, 349, 108},
+     .style = style::kText<14, theme::kTextSecondary>,
+     .layout = style::kParagraph},
 
     {.link = kButtonBar, .widget = Widget::kPage, .box = {623, 624, 384, 35}},
-    {.link = kRecoverButton, .parent = kButtonBar, .widget = Widget::kButton,
-     .text = str::RecoverDefault, .box = {0, 0, 126, 35}, .style = style::kButton,
+    {.link = kRecoverButton,
+     .parent = kButtonBar,
+     .widget = Widget::kButton,
+     .text = str::RecoverDefault,
+     .box = {0, 0, 126, 35},
+     .style = style::kButton,
      .handler = OnRecoverDefault},
-    {.parent = kButtonBar, .widget = Widget::kButton, .text = str::DeleteAll,
-     .box = {129, 0, 126, 35}, .style = style::kButton, .handler = OnDeleteAll},
-    {.parent = kButtonBar, .widget = Widget::kButton, .text = str::ExitEsc,
-     .box = {258, 0, 126, 35}, .style = style::kButton, .handler = ClosePage},
+    {.parent = kButtonBar,
+     .widget = Widget::kButton,
+     .text = str::DeleteAll,
+     .box = {129, 0, 126, 35},
+     .style = style::kButton,
+     .handler = OnDeleteAll},
+    {.parent = kButtonBar,
+     .widget = Widget::kButton,
+     .text = str::ExitEsc,
+     .box = {258, 0, 126, 35},
+     .style = style::kButton,
+     .handler = ClosePage},
 };
 
 // Built at each opening, as the settings decide which controls there are to choose from.
@@ -319,7 +367,8 @@ void OpenFavoritesPage() {
 
 void BuildQuorletTabRows(PageNode& list) {
   for (const QuorletEntry& entry : QuorletList()) {
-    if (const auto* control = FindFavoriteControl(entry)) BuildControlRow(list, *control, entry.form_id);
+    if (const auto* control = FindFavoriteControl(entry))
+      BuildControlRow(list, *control, entry.form_id);
   }
 }
 

@@ -18,8 +18,8 @@ std::vector<const forms::SETUP_PAGE*> ListTreeMapPages();
 
 using TreeRowHandler = void (*)(const QuorletEntry& chosen);
 
-// Adds a row for each usable control of the page to a vertical list, and those of its subpages below
-// their submenus.
+// Adds a row for each usable control of the page to a vertical list, and those of its subpages
+// below their submenus.
 void AddControlTreeRows(PageNode& list, const forms::SETUP_PAGE& page, TreeRowHandler on_chosen);
 
 }  // namespace setup

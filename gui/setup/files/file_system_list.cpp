@@ -53,8 +53,8 @@ std::optional<DirectoryEntry> ReadEntry(EFI_FILE_PROTOCOL& directory) {
 
   const auto info = FromBytes<EFI_FILE_INFO>(record);
   const bool is_directory = info.Attribute & EFI_FILE_DIRECTORY;
-  return DirectoryEntry{Ucs2FromBytes(ByteSpan{record}.first(size).subspan(SIZE_OF_EFI_FILE_INFO)), is_directory,
-                        is_directory ? 0 : info.FileSize, info.ModificationTime};
+  return DirectoryEntry{Ucs2FromBytes(ByteSpan{record}.first(size).subspan(SIZE_OF_EFI_FILE_INFO)),
+                        is_directory, is_directory ? 0 : info.FileSize, info.ModificationTime};
 }
 
 }  // namespace
@@ -67,7 +67,8 @@ FileSystemList ScanFileSystems() {
     list.volumes.push_back({handle, path, size ? FormatString(u"%s [%d MB]", path, *size) : path});
     if (!IsOnUsb(handle)) continue;
     const size_t position = list.usb_volumes.size();
-    list.usb_volumes.push_back({handle, path, size ? FormatString(u"fs%d:\\ [%s %d MB]", position, u"USB", *size) : path});
+    list.usb_volumes.push_back(
+        {handle, path, size ? FormatString(u"fs%d:\\ [%s %d MB]", position, u"USB", *size) : path});
   }
   return list;
 }
@@ -84,8 +85,8 @@ Result<FileHandle> FileSystemList::OpenVolumeFile(std::u16string_view path, uint
   return OpenFile(volumes[*number].handle, path.substr(name_start), mode);
 }
 
-Result<DirectoryListing> FileSystemList::ReadDirectory(std::u16string_view path,
-                                                       std::span<const std::u16string_view> patterns) const {
+Result<DirectoryListing> FileSystemList::ReadDirectory(
+    std::u16string_view path, std::span<const std::u16string_view> patterns) const {
   // A file system need not accept a closing separator, except for its root.
   if (path.ends_with(u'\\') && !path.ends_with(u":\\")) path.remove_suffix(1);
   const auto directory = OpenVolumeFile(path, EFI_FILE_MODE_READ);
@@ -95,8 +96,11 @@ Result<DirectoryListing> FileSystemList::ReadDirectory(std::u16string_view path,
   for (size_t count = 0; count < kMaxEntries; ++count) {
     auto entry = ReadEntry(**directory);
     if (!entry) break;
-    const auto in_name = [&](std::u16string_view pattern) { return entry->name.find(pattern) != pattern.npos; };
-    if (entry->is_directory ? entry->name != u"." : std::any_of(patterns.begin(), patterns.end(), in_name)) {
+    const auto in_name = [&](std::u16string_view pattern) {
+      return entry->name.find(pattern) != pattern.npos;
+    };
+    if (entry->is_directory ? entry->name != u"."
+                            : std::any_of(patterns.begin(), patterns.end(), in_name)) {
       listing.push_back(std::move(*entry));
     }
   }

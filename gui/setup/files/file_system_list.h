@@ -33,7 +33,8 @@ struct FileSystemList {
   Result<FileHandle> OpenVolumeFile(std::u16string_view path, uint64_t mode) const;
 
   // Every directory but ".", and the files whose names contain one of the patterns as it is spelt.
-  Result<DirectoryListing> ReadDirectory(std::u16string_view path, std::span<const std::u16string_view> patterns) const;
+  Result<DirectoryListing> ReadDirectory(std::u16string_view path,
+                                         std::span<const std::u16string_view> patterns) const;
 
   std::vector<Volume> volumes;
   // Those on USB. Their display names count USB volumes only; their paths are the real ones.

@@ -7,8 +7,10 @@ namespace {
 
 std::u16string RowText(const DirectoryEntry& entry) {
   const EFI_TIME& at = entry.modified;
-  const auto time = FormatString(u"%02d/%02d/%d %02d:%02d", at.Month, at.Day, at.Year, at.Hour, at.Minute);
-  if (entry.is_directory) return FormatString(u"%s          %s        %s", time, u"<DIR>", entry.name);
+  const auto time =
+      FormatString(u"%02d/%02d/%d %02d:%02d", at.Month, at.Day, at.Year, at.Hour, at.Minute);
+  if (entry.is_directory)
+    return FormatString(u"%s          %s        %s", time, u"<DIR>", entry.name);
   return FormatString(u"%s     %10ld        %s", time, entry.size, entry.name);
 }
 
@@ -30,7 +32,9 @@ void FolderWalk::GoTo(std::u16string folder) {
   Refresh();
 }
 
-void FolderWalk::Refresh() { listing_ = file_systems_.ReadDirectory(current_path_, patterns_).ValueOr({}); }
+void FolderWalk::Refresh() {
+  listing_ = file_systems_.ReadDirectory(current_path_, patterns_).ValueOr({});
+}
 
 std::optional<std::u16string> FolderWalk::Choose(size_t row) {
   if (row >= listing_.size()) return std::nullopt;

@@ -27,7 +27,10 @@ constexpr ItemRow kSlotPanel[] = {
 constexpr Box kPictureBox{20, 14, 200, 84};
 constexpr Box kCardLineBox{250, 46, 320, 24};
 constexpr ItemRow kLinkLine{.box = {250, 72, 480, 24}, .style = style::kBodyText};
-constexpr ItemRow kWrongSlotButton{.widget = Widget::kButton, .text = str::WrongSlot, .box = {580, 14, 160, 32}, .style = style::kButton};
+constexpr ItemRow kWrongSlotButton{.widget = Widget::kButton,
+                                   .text = str::WrongSlot,
+                                   .box = {580, 14, 160, 32},
+                                   .style = style::kButton};
 
 EFI_STRING_ID CardLine(const std::optional<GraphicsCard>& card) {
   if (!card) return str::NoGraphicsCard;
@@ -50,7 +53,9 @@ void BuildGraphicsSlotPanels(PageNode& list) {
     NodeAt(panel, kSlotName).item.fetch = [slot] {
       return FormatString(GetLocalizedString(str::GraphicsSlot), kGraphicsSlotWidth, slot + 1);
     };
-    const uint16_t picture = !card ? kEmptySlotPicture : card->misplaced ? kMisplacedCardPicture : kCardPicture;
+    const uint16_t picture = !card             ? kEmptySlotPicture
+                             : card->misplaced ? kMisplacedCardPicture
+                                               : kCardPicture;
     AppendItem(panel, {.widget = Widget::kImage, .image = picture, .box = kPictureBox});
     AppendItem(panel, {.text = CardLine(card), .box = kCardLineBox, .style = style::kBodyText});
     if (!card) continue;
@@ -58,14 +63,18 @@ void BuildGraphicsSlotPanels(PageNode& list) {
     AppendItem(panel, kLinkLine).item.fetch = [lanes = card->link_width] {
       return FormatString(GetLocalizedString(str::GraphicsLink), lanes);
     };
-    if (card->misplaced) AppendPlacementAdvice(panel, info.cards_present == 1 ? str::PlaceOneCard : str::PlaceSeveralCards);
+    if (card->misplaced)
+      AppendPlacementAdvice(panel,
+                            info.cards_present == 1 ? str::PlaceOneCard : str::PlaceSeveralCards);
   }
 }
 
 }  // namespace
 
 void RegisterGraphicsPage() {
-  RegisterFormExtension({.form_id = kGraphicsCardsForm, .append_rows = BuildGraphicsSlotPanels, .help = str::GraphicsCardsHelp});
+  RegisterFormExtension({.form_id = kGraphicsCardsForm,
+                         .append_rows = BuildGraphicsSlotPanels,
+                         .help = str::GraphicsCardsHelp});
 }
 
 }  // namespace setup

@@ -195,7 +195,8 @@ void MoveDriverTo(gfx::Point corner) {
 EFI_STATUS EnsureInputPanel() {
   if (!Panel().driver) RETURN_IF_FAILED(StartDriver());
   if (!Panel().window) {
-    Panel().window = &toolkit::CDesktop::GetInstance().GetView().Add<CInputPanelWindow>(MoveDriverTo);
+    Panel().window =
+        &toolkit::CDesktop::GetInstance().GetView().Add<CInputPanelWindow>(MoveDriverTo);
   }
   return EFI_SUCCESS;
 }

@@ -14,8 +14,9 @@ void ForEachSharedPixel(gfx::Bitmap& picture, const gfx::Rect& panel, const BltB
                         const Visitor& visit) {
   constexpr size_t kLimit = gfx::Bitmap::kMaxSide;
   if (block.x > kLimit || block.y > kLimit || block.width > kLimit || block.height > kLimit) return;
-  const auto area = gfx::Rect::FromSize(static_cast<int>(block.x), static_cast<int>(block.y),
-                                        static_cast<int>(block.width), static_cast<int>(block.height));
+  const auto area =
+      gfx::Rect::FromSize(static_cast<int>(block.x), static_cast<int>(block.y),
+                          static_cast<int>(block.width), static_cast<int>(block.height));
   const gfx::Rect shared = area.Intersection(panel);
   for (int y = shared.top; y < shared.bottom; ++y) {
     BltPixel* outside = block.pixels + (y - area.top) * block.width;

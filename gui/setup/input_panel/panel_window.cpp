@@ -33,7 +33,8 @@ CInputPanelWindow::CInputPanelWindow(CView& parent, MoveListener on_moved)
   picture_view_.SetHasImage(true);
 }
 
-void CInputPanelWindow::Refresh(const gfx::Rect& panel, std::shared_ptr<const gfx::Bitmap> picture) {
+void CInputPanelWindow::Refresh(const gfx::Rect& panel,
+                                std::shared_ptr<const gfx::Bitmap> picture) {
   if (panel.Height() != 0) title_height_ = panel.Height() / kPanelHeightPerTitle;
   CView& view = GetView();
   // The driver hears of a drag only when it ends.

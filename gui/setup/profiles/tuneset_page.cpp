@@ -71,7 +71,10 @@ constexpr ItemRow TunesetPage[] = {
 
     Panel({40, 585, 940, 105}, kHelpBox),
     {.parent = kHelpBox, .widget = Widget::kImage, .image = picture::kHelp, .box = {8, 9, 20, 20}},
-    {.parent = kHelpBox, .text = str::TunesetHelp, .box = {35, 9, 400, 20}, .style = style::kHeading},
+    {.parent = kHelpBox,
+     .text = str::TunesetHelp,
+     .box = {35, 9, 400, 20},
+     .style = style::kHeading},
     {.parent = kHelpBox,
      .text = str::TunesetKeys,
      .box = {35, 34, 895, 68},
@@ -94,7 +97,8 @@ class Tuneset {
     ShowDrives();
     ChooseDrive(0);
 
-    for (PageNode* node : {&page_.Root(), &page_.Node(kDrives), &page_.Node(kFiles), &page_.Node(dialog::kCancel)}) {
+    for (PageNode* node :
+         {&page_.Root(), &page_.Node(kDrives), &page_.Node(kFiles), &page_.Node(dialog::kCancel)}) {
       node->item.on_event = [this](ControlEvent& event) { OnTunesetPageKey(event); };
     }
     page_.Node(dialog::kCancel).item.on_activate = [this] { ConfirmTunesetExit(); };
@@ -116,8 +120,9 @@ class Tuneset {
 
   void ShowFirmware() {
     ShowLine(kModel, str::TunesetModel, FormatString(u" %a", settings::kModelName));
-    ShowLine(kVersion, str::TunesetVersion,
-             FormatString(u" %a%a", settings::kFirmwareVersionMajor, settings::kFirmwareVersionMinor));
+    ShowLine(
+        kVersion, str::TunesetVersion,
+        FormatString(u" %a%a", settings::kFirmwareVersionMajor, settings::kFirmwareVersionMinor));
     ShowLine(kDate, str::TunesetDate, ToUcs2(settings::kFirmwareDate));
   }
 

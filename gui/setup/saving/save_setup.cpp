@@ -22,7 +22,7 @@ struct Participants {
   std::vector<SaveParticipant> all;
 };
 
-void TellParticipants(void (*SaveParticipant::* step)()) {
+void TellParticipants(void (*SaveParticipant::*step)()) {
   for (const SaveParticipant& participant : Instance<Participants>().all) {
     if (participant.*step) (participant.*step)();
   }

@@ -60,27 +60,45 @@ constexpr ItemRow kContent[] = {
     {.widget = Widget::kClock, .box = {18, 40, 170, 39}, .style = kClock, .focusable = false},
     {.text = str::SecureEraseTitle, .box = {60, 96, kTableWidth, 40}, .style = style::kTitle},
 
-    {.link = kTable, .widget = Widget::kPage, .box = {60, 146, kTableWidth, 416},
-     .style = style::kPanel, .layout = kPassesOnAtEnds},
+    {.link = kTable,
+     .widget = Widget::kPage,
+     .box = {60, 146, kTableWidth, 416},
+     .style = style::kPanel,
+     .layout = kPassesOnAtEnds},
     {.parent = kTable, .box = {12, kRowHeight + 4, kRowWidth, 1}, .style = kRule},
-    {.link = kList, .parent = kTable, .widget = Widget::kVerticalList,
-     .box = {12, kRowHeight + 14, kRowWidth + 10, 346}, .style = kDriveList},
+    {.link = kList,
+     .parent = kTable,
+     .widget = Widget::kVerticalList,
+     .box = {12, kRowHeight + 14, kRowWidth + 10, 346},
+     .style = kDriveList},
 
-    {.link = kNotice, .widget = Widget::kPage, .box = {60, 578, kTableWidth, 104},
+    {.link = kNotice,
+     .widget = Widget::kPage,
+     .box = {60, 578, kTableWidth, 104},
      .style = style::kPanel},
-    {.parent = kNotice, .widget = Widget::kImage, .image = kWarningPicture, .box = {24, 28, 48, 48}},
-    {.parent = kNotice, .text = str::EraseWarning, .box = {96, 8, 784, 88},
+    {.parent = kNotice,
+     .widget = Widget::kImage,
+     .image = kWarningPicture,
+     .box = {24, 28, 48, 48}},
+    {.parent = kNotice,
+     .text = str::EraseWarning,
+     .box = {96, 8, 784, 88},
      .style = style::kBodyText},
 };
 
-constexpr ItemRow kExitButton{.widget = Widget::kButton, .text = str::EraseExit, .box = {814, 719, 150, 32}, .style = style::kButton};
+constexpr ItemRow kExitButton{.widget = Widget::kButton,
+                              .text = str::EraseExit,
+                              .box = {814, 719, 150, 32},
+                              .style = style::kButton};
 
 constexpr ItemRow kHeadings[] = {
     {.widget = Widget::kPage, .box = {12, 4, kRowWidth, kRowHeight}},
     {.text = str::ErasePortHeading, .box = kPortColumn, .style = kColumnHeading},
     {.text = str::EraseNameHeading, .box = kModelColumn, .style = kColumnHeading},
     {.text = str::EraseStatusHeading, .box = kStatusColumn, .style = kColumnHeading},
-    {.text = str::EraseCapacityHeading, .box = kCapacityColumn, .style = kColumnHeading,
+    {.text = str::EraseCapacityHeading,
+     .box = kCapacityColumn,
+     .style = kColumnHeading,
      .layout = style::kRightAligned},
 };
 
@@ -90,7 +108,9 @@ constexpr ItemRow kDriveRow[] = {
     {.link = kModel, .box = kModelColumn, .style = kCell},
     {.link = kStatus, .box = kStatusColumn, .style = kCell},
     {.link = kCapacity, .box = kCapacityColumn, .style = kCell, .layout = style::kRightAligned},
-    {.link = kChoice, .widget = Widget::kButton, .box = {0, 0, kRowWidth, kRowHeight},
+    {.link = kChoice,
+     .widget = Widget::kButton,
+     .box = {0, 0, kRowWidth, kRowHeight},
      .style = kRowButton},
 };
 

@@ -86,8 +86,8 @@ void AppendNamespaces(EraseDriveList& drives, EFI_HANDLE handle, nvme::PassThru&
     if (!identity) identity = nvme::IdentifyController(controller, 0);
     if (!identity) return;
 
-    drives.push_back(
-        std::make_unique<NvmeDrive>(controller, id, *space, GetNvmeEraseSupport(handle, *identity)));
+    drives.push_back(std::make_unique<NvmeDrive>(controller, id, *space,
+                                                 GetNvmeEraseSupport(handle, *identity)));
     drives.back()->model = ToUcs2(Trim(AsciiFromBytes(identity->model)));
   }
 }

@@ -1,7 +1,7 @@
 #include "gui/setup/wizard/raid_pages.h"
 
-#include "gui/setup/dialogs/message_box.h"
 #include "gui/setup/dialogs/dialog.h"
+#include "gui/setup/dialogs/message_box.h"
 #include "gui/setup/pages/item_table.h"
 #include "gui/setup/pages/node_widgets.h"
 #include "gui/setup/pages/styles.h"
@@ -112,7 +112,8 @@ void AppendDiskRows(PageNode& parent, std::span<const RaidDisk> disks) {
     const int x = place % kDiskColumns * kDiskWidth;
     const int y = place++ / kDiskColumns * kDiskHeight;
     AppendItem(parent, {.widget = Widget::kImage, .image = kDiskImage, .box = {x, y + 3, 27, 30}});
-    AppendItem(parent, {.box = {x + 34, y, kDiskWidth - 40, 36}, .style = style::kText<12, theme::kText>})
+    AppendItem(parent,
+               {.box = {x + 34, y, kDiskWidth - 40, 36}, .style = style::kText<12, theme::kText>})
         .item.value = disk.description;
   }
 }

@@ -122,7 +122,8 @@ void ShowCoolerStep() {
        .choices = {ChoiceOf(cooler, TuningCooler::kBox, str::BoxCooler, kBoxCoolerIcon),
                    ChoiceOf(cooler, TuningCooler::kTower, str::TowerCooler, kTowerCoolerIcon),
                    ChoiceOf(cooler, TuningCooler::kWater, str::WaterCooler, kWaterCoolerIcon),
-                   ChoiceOf(cooler, TuningCooler::kUnknown, str::UnknownCooler, kUnknownCoolerIcon)},
+                   ChoiceOf(cooler, TuningCooler::kUnknown, str::UnknownCooler,
+                            kUnknownCoolerIcon)},
        .back = ShowScenarioStep,
        .next = {str::WizardNext, ShowResultStep}});
 }
@@ -151,9 +152,12 @@ void FillTuningSystemInfo(PageNode& body) {
         .item.value = std::move(text);
   };
   append_column(kCpu, 0, kCpuColumnWidth,
-                FormatString(GetLocalizedString(str::TuningCpuSummary), Reading(Summary::kCpuClock), Reading(Summary::kCpuRatio), Reading(Summary::kBaseClock), Reading(Summary::kCpuTemperature)));
+                FormatString(GetLocalizedString(str::TuningCpuSummary), Reading(Summary::kCpuClock),
+                             Reading(Summary::kCpuRatio), Reading(Summary::kBaseClock),
+                             Reading(Summary::kCpuTemperature)));
   append_column(kDram, kCpuColumnWidth, kWizardBodyWidth - kCpuColumnWidth,
-                FormatString(GetLocalizedString(str::TuningDramSummary), Reading(Summary::kMemorySizeAndClock)));
+                FormatString(GetLocalizedString(str::TuningDramSummary),
+                             Reading(Summary::kMemorySizeAndClock)));
   if (!Wizard().has_shown_system) {
     AppendItem(body, {.link = kSpinner, .widget = Widget::kSpinner, .box = {96, 30, 64, 64}});
   }

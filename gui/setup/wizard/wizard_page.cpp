@@ -91,7 +91,7 @@ void AppendStepNames(PageNode& page, const WizardStep& step) {
     AppendItem(page, {.text = step.step_names[i],
                       .box = {195, y, 186, 34},
                       .style = style::kCaption,
- .layout = is_current ? kCurrentStep : std::span<const LayoutRow>{}});
+                      .layout = is_current ? kCurrentStep : std::span<const LayoutRow>{}});
   }
 }
 
@@ -112,11 +112,12 @@ PageNode* AppendChoices(PageNode& body, const std::vector<WizardChoice>& choices
   for (int i = 0; i < count; ++i) {
     const WizardChoice& choice = choices[i];
     const int width = std::min((kWizardBodyWidth + kChoiceGap) / count - kChoiceGap, kWidestChoice);
-    PageNode& button = AppendItem(body, {.widget = Widget::kButton,
-                                         .text = choice.text,
-                                         .box = {i * (width + kChoiceGap), 0, width, kWizardBodyHeight},
-                                         .style = style::kButton,
-                                         .layout = kChoice});
+    PageNode& button =
+        AppendItem(body, {.widget = Widget::kButton,
+                          .text = choice.text,
+                          .box = {i * (width + kChoiceGap), 0, width, kWizardBodyHeight},
+                          .style = style::kButton,
+                          .layout = kChoice});
     SetNodeProperty(button, {PropButtonWidth, width});
     SetNodeProperty(button, {PropTextId0, choice.icon});
     ShowAsChosen(button, choice.chosen);

@@ -109,7 +109,8 @@ void CTextLabel::DrawEllipsis(gfx::Canvas& canvas, const gfx::Font& font) {
   layout_.LayOut(Style(), box);
   if (layout_.Lines().empty()) return;
   if (const auto end = layout_.CaretPosition(font, layout_.Lines().front().end)) {
-    canvas.DrawText(kEllipsis, gfx::ToPointF(end->x, end->y), font, {.color = GetView().GetForeColor()});
+    canvas.DrawText(kEllipsis, gfx::ToPointF(end->x, end->y), font,
+                    {.color = GetView().GetForeColor()});
   }
 }
 

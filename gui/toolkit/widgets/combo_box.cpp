@@ -157,7 +157,8 @@ void CComboBox::UpdateLook() {
   GetLabel().GetView().SetForeColor(tag_text_color_ != 0 && !greyed ? tag_text_color_ : text);
 
   const gfx::Color border = pick(Style().border_color);
-  const gfx::Color fill = tag_fill_color_ != 0 && !greyed ? tag_fill_color_ : pick(Style().fill_color);
+  const gfx::Color fill =
+      tag_fill_color_ != 0 && !greyed ? tag_fill_color_ : pick(Style().fill_color);
   if (Frame().border_color != border || Frame().background_color != fill) {
     Frame().border_color = border;
     Frame().background_color = fill;
@@ -212,7 +213,8 @@ void CComboBox::PlaceList() {
   const gfx::Rect box = GetView().GetBounds();
   const int below = box.bottom + ScaleY(kGapBelow);
   const int above = box.top - ScaleY(kGapAbove) - list.GetHeight();
-  const bool opens_above = may_open_above_ && below + list.GetHeight() > GetRoom().bottom && above >= 0;
+  const bool opens_above =
+      may_open_above_ && below + list.GetHeight() > GetRoom().bottom && above >= 0;
 
   const gfx::Point origin = list.GetParent()->GetAbsPosition();
   const int lowest = CCompositor::GetInstance().GetRootBounds().bottom - list.GetHeight();

@@ -112,10 +112,9 @@ void CInlineEdit::PlaceCaret(gfx::Point point) {
   const auto lines = layout.Lines();
   const auto hit = std::find_if(lines.begin(), lines.end(),
                                 [&](const TextLine& line) { return line.origin.y >= point.y; });
-  const size_t index =
-      hit == lines.end()
-          ? entry_.size()
-          : layout.TextIndexNearestX(GetLabel().GetFont(), hit - lines.begin(), point.x);
+  const size_t index = hit == lines.end() ? entry_.size()
+                                          : layout.TextIndexNearestX(GetLabel().GetFont(),
+                                                                     hit - lines.begin(), point.x);
   caret_ = std::min(index, entry_.size());
 }
 

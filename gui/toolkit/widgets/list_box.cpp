@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "gui/toolkit/layouts/linear_layout.h"
 #include "gui/toolkit/containers/scroll_view.h"
+#include "gui/toolkit/layouts/linear_layout.h"
 #include "gui/toolkit/runtime/host.h"
 #include "gui/toolkit/values/option_tags.h"
 #include "gui/toolkit/widgets/list_row.h"

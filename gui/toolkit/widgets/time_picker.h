@@ -16,7 +16,6 @@ class CTimePicker : public CPicker {
   Fields ReadFields(const EFI_TIME& time) const override;
   void WriteFields(const Fields& fields, EFI_TIME& time) const override;
   FieldRange RangeOf(size_t field, const Fields& fields) const override;
-
 };
 
 }  // namespace toolkit

@@ -11,7 +11,8 @@ TEST(GraphicsPage, ShowsEachSlotAndAdvisesOnAMisplacedCard) {
   machine.EnterSetup();
   machine.OpenTab(u"Tools");
   machine.OpenRow(u"Graphics Card Information");
-  for (const char16_t* text : {u"Slot: PCIEX16_2", u"NO VGA Card", u"Card: AMD GPU", u"Type: running at x4 Native"}) {
+  for (const char16_t* text :
+       {u"Slot: PCIEX16_2", u"NO VGA Card", u"Card: AMD GPU", u"Type: running at x4 Native"}) {
     EXPECT_TRUE(machine.Shows(text));
   }
   machine.PointAt(u"Wrong slot");

@@ -41,7 +41,8 @@ struct FaultyCable {
   static EFI_STATUS EFIAPI SendData(SATA_DEVICE_RECORD* device, ATA_COMMAND_BLOCK* block,
                                     AtaDirection direction) {
     const auto status = Intercept(*block);
-    return status ? *status : Instance<FaultyCable>().real.SendDataCommand(device, block, direction);
+    return status ? *status
+                  : Instance<FaultyCable>().real.SendDataCommand(device, block, direction);
   }
 
   FaultyCable() {

@@ -32,7 +32,8 @@ class FavoritesTest : public testing::Test {
   }
 
   std::vector<QuorletEntry> Stored() {
-    return ElementsFromBytes<QuorletEntry>(machine_.variables().Get(kQuorletVariable).value_or(Bytes{}));
+    return ElementsFromBytes<QuorletEntry>(
+        machine_.variables().Get(kQuorletVariable).value_or(Bytes{}));
   }
 
   static bool IsListed(std::u16string_view prompt) {

@@ -15,13 +15,23 @@ using fake::kEnter;
 
 // A flash driver that writes nowhere, slowly, and does as the test says.
 struct ScriptedFlasher : FLASH_PROTOCOL {
-  explicit ScriptedFlasher(const char* model) : FLASH_PROTOCOL{.info = &record, .Flash = OnFlash, .Check = OnCheck} {
-    record = {.version_major = "14", .version_minor = "01", .date = "12/24/2026", .mode = &mode,
-              .remaining_work = &remaining, .model = model, .error_text = "Block 7 is worn out"};
+  explicit ScriptedFlasher(const char* model)
+      : FLASH_PROTOCOL{.info = &record, .Flash = OnFlash, .Check = OnCheck} {
+    record = {.version_major = "14",
+              .version_minor = "01",
+              .date = "12/24/2026",
+              .mode = &mode,
+              .remaining_work = &remaining,
+              .model = model,
+              .error_text = "Block 7 is worn out"};
   }
 
-  static ScriptedFlasher& Installed() { return *static_cast<ScriptedFlasher*>(LocateProtocol<FLASH_PROTOCOL>()); }
-  static uint32_t EFIAPI OnCheck(const void*, FlashProgressFunction, uint32_t) { return Installed().refuses; }
+  static ScriptedFlasher& Installed() {
+    return *static_cast<ScriptedFlasher*>(LocateProtocol<FLASH_PROTOCOL>());
+  }
+  static uint32_t EFIAPI OnCheck(const void*, FlashProgressFunction, uint32_t) {
+    return Installed().refuses;
+  }
   static uint32_t EFIAPI OnFlash(const void*, FlashProgressFunction progress, uint32_t) {
     for (uint32_t& remaining = Installed().remaining; remaining > 0; progress()) {
       BootServices().Stall(200'000);
@@ -40,13 +50,16 @@ struct ScriptedFlasher : FLASH_PROTOCOL {
 class FlashTool : public testing::Test {
  protected:
   FlashTool() {
-    const Bytes program = machine_.images().Add({.entry = [this](EFI_HANDLE) {
-                                                   ++starts_;
-                                                   machine_.handles().Install<FLASH_PROTOCOL>(&carried_);
-                                                   return EFI_SUCCESS;
-                                                 },
-                                                 .is_driver = true});
-    file_ = images::WithCapsuleHeader(images::Volume(images::File(images::Section(EFI_SECTION_PE32, program))));
+    const Bytes program =
+        machine_.images().Add({.entry =
+                                   [this](EFI_HANDLE) {
+                                     ++starts_;
+                                     machine_.handles().Install<FLASH_PROTOCOL>(&carried_);
+                                     return EFI_SUCCESS;
+                                   },
+                               .is_driver = true});
+    file_ = images::WithCapsuleHeader(
+        images::Volume(images::File(images::Section(EFI_SECTION_PE32, program))));
     stick_.AddFile(u"\\UPDATE.CAP", file_);
     machine_.handles().Install<FLASH_PROTOCOL>(&resident_);
   }
@@ -74,7 +87,10 @@ class FlashTool : public testing::Test {
     machine_.Boot();
   }
 
-  bool ResidentIsBack() { return LocateHandles<FLASH_PROTOCOL>().size() == 1 && &ScriptedFlasher::Installed() == &resident_; }
+  bool ResidentIsBack() {
+    return LocateHandles<FLASH_PROTOCOL>().size() == 1 &&
+           &ScriptedFlasher::Installed() == &resident_;
+  }
   bool Resets() { return machine_.RunToEnd(10s) && machine_.reset().has_value(); }
 
   ScriptedFlasher resident_{"RUNNING"};

@@ -120,7 +120,8 @@ TEST_F(WizardTest, EasyBackupMirrorsTheTwoDisksThatWereConfirmed) {
   EXPECT_TRUE(machine_.Shows(u"HD30C905"));
   EXPECT_FALSE(machine_.Shows(u"RAID Volume info"));
   Click({u"Next", u"Next", u"Easy Backup (RAID10)", u"Next"});
-  for (const auto& [warning, answer] : {std::pair{u"WARNING!", u"Yes"}, {u"WARINING!", u"Cancel"}}) {
+  for (const auto& [warning, answer] :
+       {std::pair{u"WARNING!", u"Yes"}, {u"WARINING!", u"Cancel"}}) {
     EXPECT_TRUE(machine_.Shows(warning));
     EXPECT_TRUE(machine_.Shows(u"HD20A117") && machine_.Shows(u"HD20A342"));
     EXPECT_FALSE(machine_.Shows(u"HD30C905"));

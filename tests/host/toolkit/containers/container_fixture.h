@@ -24,9 +24,9 @@ class CommandProbe : public CControl {
 class ContainerTest : public ToolkitTest {
  protected:
   CView& AddItem(CControl& container, int width, int height, bool focusable = true) {
-    return AddControl<CControl>(*container.GetChildHost(), {{PropWidth, width},
-                                                            {PropHeight, height},
-                                                            {PropFocusable, focusable}})
+    return AddControl<CControl>(
+               *container.GetChildHost(),
+               {{PropWidth, width}, {PropHeight, height}, {PropFocusable, focusable}})
         .GetView();
   }
 

@@ -33,14 +33,10 @@ TEST_F(PageTest, EachNavigationModeStepsWrapsOrPassesOn) {
     int mode;
     std::array<int, 4> results;
   } cases[] = {
-      {0, {2, 2, 1, 1}},
-      {1, {kPassedOn, kPassedOn, 1, 1}},
-      {2, {0, kPassedOn, 0, 1}},
-      {3, {0, 2, kPassedOn, 1}},
-      {4, {kPassedOn, 2, 0, 1}},
-      {5, {kPassedOn, 2, kPassedOn, 1}},
-      {6, {0, 0, 0, 1}},
-      {7, {kPassedOn, kPassedOn, kPassedOn, kPassedOn}},
+      {0, {2, 2, 1, 1}},           {1, {kPassedOn, kPassedOn, 1, 1}},
+      {2, {0, kPassedOn, 0, 1}},   {3, {0, 2, kPassedOn, 1}},
+      {4, {kPassedOn, 2, 0, 1}},   {5, {kPassedOn, 2, kPassedOn, 1}},
+      {6, {0, 0, 0, 1}},           {7, {kPassedOn, kPassedOn, kPassedOn, kPassedOn}},
       {200, {0, kPassedOn, 0, 1}},
   };
   CommandProbe& probe = AddProbe();
@@ -164,9 +160,11 @@ TEST_F(PageTest, LeftAndRightInAPageSwitchTabsWithWrapping) {
 
 TEST_F(PageTest, TheDrawerOpensFromItsCornerAndClosesToTheLeft) {
   CView& outside = AddItem(AddProbe(), 10, 10);
-  auto& drawer = AddControl<CDrawerContainer>(
-      Desktop(),
-      {{PropX, 700}, {PropWidth, 200}, {PropHeight, 300}, {PropOrientation, Orientation::kVertical}});
+  auto& drawer =
+      AddControl<CDrawerContainer>(Desktop(), {{PropX, 700},
+                                               {PropWidth, 200},
+                                               {PropHeight, 300},
+                                               {PropOrientation, Orientation::kVertical}});
   const auto items = AddItems(drawer, 2, 100, 40);
   CView& view = drawer.GetView();
 

@@ -24,11 +24,11 @@ class SnapListTest : public ContainerTest {
   }
 
   CommandProbe& probe_ = AddProbe();
-  CSnapListContainer& list_ = AddControl<CSnapListContainer>(
-      probe_.GetView(), {{PropWidth, 200},
-                         {PropHeight, 600},
-                         {PropListSpacing, 10},
-                         {PropOrientation, Orientation::kVertical}});
+  CSnapListContainer& list_ =
+      AddControl<CSnapListContainer>(probe_.GetView(), {{PropWidth, 200},
+                                                        {PropHeight, 600},
+                                                        {PropListSpacing, 10},
+                                                        {PropOrientation, Orientation::kVertical}});
   std::vector<CView*> items_ = AddItems(list_, 12, 200, 40);
 };
 

@@ -14,7 +14,8 @@ class ButtonTest : public PictureTest {
  protected:
   template <class T = CButton>
   T& AddButton(std::initializer_list<LayoutProperty> properties) {
-    T& button = AddControl<T>(Desktop(), {{PropWidth, 200}, {PropHeight, 30}, {PropFocusable, true}});
+    T& button =
+        AddControl<T>(Desktop(), {{PropWidth, 200}, {PropHeight, 30}, {PropFocusable, true}});
     button.ApplyProperties({properties.begin(), properties.size()});
     button.SetValueType(ValueType::kText);
     button.SetDisplayData(u"Go");
@@ -57,8 +58,11 @@ TEST_F(ButtonTest, ItsModesChangeWhatItReports) {
 }
 
 TEST_F(ButtonTest, ShowsThePictureOrColourOfEachLook) {
-  CButton& button = AddButton({{PropImageId, 1}, {PropHoverImageId, 2}, {PropFocusImageId, 3},
-                               {PropTextColor, 0xff111111}, {PropDisabledTextColor, 0xff222222},
+  CButton& button = AddButton({{PropImageId, 1},
+                               {PropHoverImageId, 2},
+                               {PropFocusImageId, 3},
+                               {PropTextColor, 0xff111111},
+                               {PropDisabledTextColor, 0xff222222},
                                {PropSelectedFillColor, 0xff333333}});
   const CView& title = button.GetTitle().GetView();
   EXPECT_EQ(PictureAt(190, 5), 1);
@@ -80,8 +84,11 @@ TEST_F(ButtonTest, ShowsThePictureOrColourOfEachLook) {
 
 TEST_F(ButtonTest, ArrangesIconAndTitle) {
   const auto with_icon = [this](IconPlacement placement) -> CButton& {
-    return AddButton({{PropIconPlacement, placement}, {PropIconSize, 18}, {PropTextId0, 7},
-                      {PropIconAutoSize, true}, {PropButtonWidth, 120}});
+    return AddButton({{PropIconPlacement, placement},
+                      {PropIconSize, 18},
+                      {PropTextId0, 7},
+                      {PropIconAutoSize, true},
+                      {PropButtonWidth, 120}});
   };
   const CButton& left = with_icon(IconPlacement::kLeft);
   const int title_width = left.GetTitle().GetView().GetWidth();
@@ -101,8 +108,11 @@ TEST_F(ButtonTest, ALongTitleShrinksAndAnAutomaticSizeSettles) {
   button.SetDisplayData(u"Go");
   EXPECT_EQ(button.GetTitle().GetFontSize(), 20);
 
-  const CButton& automatic = AddButton(
-      {{PropAutoSize, true}, {PropMarginX, 6}, {PropMarginY, 4}, {PropWidth, 90}, {PropHeight, 40}});
+  const CButton& automatic = AddButton({{PropAutoSize, true},
+                                        {PropMarginX, 6},
+                                        {PropMarginY, 4},
+                                        {PropWidth, 90},
+                                        {PropHeight, 40}});
   RunFor(100ms);
   EXPECT_EQ(automatic.GetView().GetWidth(), 90);
   EXPECT_EQ(automatic.GetView().GetHeight(), 40);
@@ -126,8 +136,10 @@ TEST_F(ButtonTest, AnItemButtonTellsOpeningFromItsAction) {
 }
 
 TEST_F(ButtonTest, ASwitchAsksForTheOtherPositionAndWaitsForItsPage) {
-  auto& toggle = AddButton<CSwitch>({{PropSwitchOnId, 1}, {PropSwitchOffId, 2},
-                                     {PropSwitchDisabledOnId, 3}, {PropSwitchDisabledOffId, 4}});
+  auto& toggle = AddButton<CSwitch>({{PropSwitchOnId, 1},
+                                     {PropSwitchOffId, 2},
+                                     {PropSwitchDisabledOnId, 3},
+                                     {PropSwitchDisabledOffId, 4}});
   toggle.SetDisplayData(true);
   App().SetFocus(&toggle.GetView());
   Click({50, 15});

@@ -19,15 +19,18 @@ class CurveTest : public PictureTest {
  protected:
   template <class T>
   T& AddGraph() {
-    return AddControl<T>(Desktop(), {{PropWidth, kArea.right}, {PropHeight, kArea.bottom},
-                                     {PropPlotMargin3, kMargin}, {PropPlotMargin4, kMargin},
+    return AddControl<T>(Desktop(), {{PropWidth, kArea.right},
+                                     {PropHeight, kArea.bottom},
+                                     {PropPlotMargin3, kMargin},
+                                     {PropPlotMargin4, kMargin},
                                      {PropCurveTable, &kTable}});
   }
 
   CFanCurveEditor& AddEditor(int profile) {
     auto& editor = AddGraph<CFanCurveEditor>();
     for (size_t i = 0; i < kCurvePoints; ++i) {
-      AddControl<CImage>(*editor.GetChildHost(), {{PropWidth, 21}, {PropHeight, 21}, {PropImageId, 1}});
+      AddControl<CImage>(*editor.GetChildHost(),
+                         {{PropWidth, 21}, {PropHeight, 21}, {PropImageId, 1}});
     }
     editor.SetPoints(kCurve);
     editor.SetProfileMode(profile);

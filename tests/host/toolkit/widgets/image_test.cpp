@@ -13,7 +13,8 @@ constexpr gfx::Point kInside{10, 10};
 constexpr gfx::Point kOutside{900, 700};
 
 TEST_F(ImageTest, TheHoverPictureComesAndGoes) {
-  AddControl<CImage>(Desktop(), {{PropWidth, 40}, {PropHeight, 40}, {PropImageId, 1}, {PropHoverImageId, 2}});
+  AddControl<CImage>(Desktop(),
+                     {{PropWidth, 40}, {PropHeight, 40}, {PropImageId, 1}, {PropHoverImageId, 2}});
   EXPECT_EQ(PictureAt(5, 5), 1);
   MoveTo(kInside);
   EXPECT_EQ(PictureAt(5, 5), 2);
@@ -22,9 +23,13 @@ TEST_F(ImageTest, TheHoverPictureComesAndGoes) {
 }
 
 TEST_F(ImageTest, AnImageButtonHasTwoSetsOfPictures) {
-  auto& button = AddControl<CImageButton>(
-      Desktop(), {{PropWidth, 40}, {PropHeight, 40}, {PropFocusable, true}, {PropImageId, 1},
-                  {PropFocusImageId, 2}, {PropHoverImageId, 3}, {PropHoverFocusImageId, 4}});
+  auto& button = AddControl<CImageButton>(Desktop(), {{PropWidth, 40},
+                                                      {PropHeight, 40},
+                                                      {PropFocusable, true},
+                                                      {PropImageId, 1},
+                                                      {PropFocusImageId, 2},
+                                                      {PropHoverImageId, 3},
+                                                      {PropHoverFocusImageId, 4}});
   for (const auto& [alternate, at_rest, hovered] : {std::tuple{false, 1, 2}, {true, 3, 4}}) {
     button.SetAlternate(alternate);
     MoveTo(kOutside);
@@ -65,8 +70,8 @@ TEST_F(ImageTest, ANewPictureSlidesOrGrowsIn) {
 
 TEST_F(ImageTest, ASeparatorDrawsItsLineHoweverLowItIs) {
   for (const auto& [y, height] : {std::pair{0, 40}, {100, 2}, {200, 1}}) {
-    AddControl<CSeparator>(
-        Desktop(), {{PropY, y}, {PropWidth, 50}, {PropHeight, height}, {PropTextColor, 0}});
+    AddControl<CSeparator>(Desktop(),
+                           {{PropY, y}, {PropWidth, 50}, {PropHeight, height}, {PropTextColor, 0}});
     EXPECT_EQ(CountPixels({0, y, 100, y + 50}, theme::kText), 50U) << height;
   }
   EXPECT_EQ(PixelAt(10, 21), theme::kText);

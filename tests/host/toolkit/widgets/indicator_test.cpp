@@ -61,8 +61,11 @@ TEST_F(IndicatorTest, TheProgressBarFillsItsShare) {
     uint64_t maximum;
     size_t pixels;
   };
-  for (const Case& each : {Case{3, 7, 126}, {40, 0, 120}, {900, 200, 300},
-                           {0x8000'0000, 0x1'0000'0000, 150}, {50, 200, 75}}) {
+  for (const Case& each : {Case{3, 7, 126},
+                           {40, 0, 120},
+                           {900, 200, 300},
+                           {0x8000'0000, 0x1'0000'0000, 150},
+                           {50, 200, 75}}) {
     bar.SetValue(NumberLimits{.maximum = each.maximum});
     bar.SetDisplayData(each.value);
     EXPECT_EQ(filled(), each.pixels) << each.value;

@@ -11,7 +11,8 @@ using LabelTest = ToolkitTest;
 
 TEST_F(LabelTest, AutomaticHeightFollowsTheTextAndSettlesWithAMargin) {
   auto& label = AddControl<CLabel>(
-      Desktop(), {{PropWidth, 200}, {PropAutoHeight, true}, {PropMarginY, 5}, {PropLineHeight, 40}});
+      Desktop(),
+      {{PropWidth, 200}, {PropAutoHeight, true}, {PropMarginY, 5}, {PropLineHeight, 40}});
   label.SetValueType(ValueType::kText);
   const auto height_of = [&](const char16_t* text) {
     label.SetDisplayData(text);

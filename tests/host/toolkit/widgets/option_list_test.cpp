@@ -26,9 +26,14 @@ class OptionListTest : public ToolkitTest {
  protected:
   template <class T>
   T& Add(OptionListValue options, int current, int y = 50) {
-    T& control = AddControl<T>(Desktop(), {{PropX, 50}, {PropY, y}, {PropWidth, 250}, {PropHeight, 28},
-                                           {PropFontSize, 14}, {PropTextColor, theme::kText},
-                                           {PropFocusable, true}, {PropListFlag, true}});
+    T& control = AddControl<T>(Desktop(), {{PropX, 50},
+                                           {PropY, y},
+                                           {PropWidth, 250},
+                                           {PropHeight, 28},
+                                           {PropFontSize, 14},
+                                           {PropTextColor, theme::kText},
+                                           {PropFocusable, true},
+                                           {PropListFlag, true}});
     control.SetValueType(ValueType::kOptionText);
     control.SetValue(std::move(options));
     control.SetDisplayData(current);
@@ -49,9 +54,9 @@ TEST_F(OptionListTest, KeysMoveTheHighlightAndKeepItInSight) {
   const auto& list = Add<CListBox>(Numbered(300), 12);
   EXPECT_EQ(list.GetView().GetHeight(), 10 * list.GetRow(0).GetView().GetHeight() + 8);
   const std::pair<fake::Key, int> steps[] = {
-      {SCAN_DOWN, 13}, {SCAN_HOME, 0},  {SCAN_UP, 0},     {SCAN_PAGE_DOWN, 19}, {SCAN_PAGE_UP, 0},
-      {SCAN_END, 299}, {SCAN_DOWN, 299}, {SCAN_ESC, 12}, {SCAN_END, 299},      {u'+', 0},
-      {u'-', 299}};
+      {SCAN_DOWN, 13},   {SCAN_HOME, 0},  {SCAN_UP, 0},     {SCAN_PAGE_DOWN, 19},
+      {SCAN_PAGE_UP, 0}, {SCAN_END, 299}, {SCAN_DOWN, 299}, {SCAN_ESC, 12},
+      {SCAN_END, 299},   {u'+', 0},       {u'-', 299}};
   for (const auto& [key, row] : steps) {
     Press(key);
     RunFor(150ms);

@@ -8,7 +8,8 @@
 namespace toolkit {
 namespace {
 
-EFI_STATUS EFIAPI GetImage(const EFI_GUID* /*package*/, uint16_t id, const void** data, size_t* size) {
+EFI_STATUS EFIAPI GetImage(const EFI_GUID* /*package*/, uint16_t id, const void** data,
+                           size_t* size) {
   gfx::Bitmap bitmap = *gfx::Bitmap::Create(2, 2);
   gfx::Canvas{bitmap}.Clear(PictureTest::ColorOfPicture(id));
   static Bytes file;
