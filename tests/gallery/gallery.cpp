@@ -38,6 +38,10 @@ constexpr uint16_t kCollapsedPicture = 4811;
 PageNode& Add(PageNode& parent, const ItemRow& row, Value value = {}) {
   PageNode& node = AppendItem(parent, row);
   node.item.value = std::move(value);
+  // Switches and combo boxes only ask for a value; their page has to give it to them.
+  if (row.widget == kSwitch || row.widget == kComboBox) {
+    node.item.on_activate = [&node] { UpdateNodeText(node); };
+  }
   return node;
 }
 
@@ -75,9 +79,7 @@ void AddButtons(PageNode& panel) {
        .style = style::kButton,
        .layout = kWithIcon},
       u"Item button");
-  PageNode& toggle =
-      Add(panel, {.widget = kSwitch, .box = {14, 124}, .style = style::kSwitch}, true);
-  toggle.item.on_activate = [&toggle] { UpdateNodeText(toggle); };
+  Add(panel, {.widget = kSwitch, .box = {14, 124}, .style = style::kSwitch}, true);
   Add(panel, {.widget = kImageButton,
               .image = kRingPicture,
               .box = {160, 128, 16, 20},

@@ -24,6 +24,7 @@ PARK_POINTER = "move:1000,20"
 # Each picture's way from power-on; see harness/steps.py.
 SCREENS = {
     "advanced-mode": [*SETUP, "right", "wait:DRAM Timing Control", PARK_POINTER],
+    "easy-mode": [*SETUP, "f7", "wait:DRAM Status", "click:TAVO Optimal", "enter", PARK_POINTER],
     "favorites": [*SETUP, "f3", "wait:Setup Tree Map", "click:Advanced", "right", PARK_POINTER],
     "fan-control": [*SETUP, "f6", "wait:Optimize All", "right", "right", "right", "right", "enter", PARK_POINTER],
     "main": [*SETUP, PARK_POINTER],

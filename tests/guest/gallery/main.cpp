@@ -4,19 +4,17 @@
 #include "gui/toolkit/runtime/application.h"
 #include "gui/toolkit/runtime/desktop.h"
 #include "gui/toolkit/text/font_table.h"
-#include "platform/hii/strings.h"
 #include "platform/runtime/image_main.h"
 #include "platform/uefi/protocol.h"
-#include "resources/string_package.h"
 #include "tests/gallery/gallery.h"
+#include "tests/guest_support/guest_strings.h"
 
 EFI_STATUS ImageMain(EFI_HANDLE image) {
   using namespace toolkit;
   auto* output = LocateProtocol<EFI_GRAPHICS_OUTPUT_PROTOCOL>();
   auto* pointer = LocateProtocol<PointerDeviceProtocol>();
   CDesktop& desktop = CDesktop::GetInstance();
-  const auto strings = resources::PublishStringPackage(image);
-  RETURN_IF_FAILED(RegisterEngineStrings(image));
+  RETURN_IF_FAILED(RegisterGuestStrings(image));
   FontTable::GetInstance().LoadFonts();
   if (!output || !pointer || Failed(desktop.Open(*output))) return EFI_UNSUPPORTED;
 

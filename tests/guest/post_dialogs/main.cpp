@@ -7,7 +7,7 @@
 #include "platform/uefi/event.h"
 #include "platform/uefi/protocol.h"
 #include "platform/uefi/protocols/hii_database.h"
-#include "resources/string_package.h"
+#include "tests/guest_support/guest_strings.h"
 
 namespace {
 
@@ -74,12 +74,7 @@ void ShowMenu(const Services& post) {
 }  // namespace
 
 EFI_STATUS ImageMain(EFI_HANDLE image) {
-  // Any package will do for adding texts to, but the driver has registered this one under its GUID.
-  Bytes strings = ToVector(resources::StringPackageList());
-  ++strings[0];
-  const auto package =
-      InstalledProtocol::Install(image, EFI_HII_PACKAGE_LIST_HEADER::kGuid, strings.data());
-  RETURN_IF_FAILED(RegisterEngineStrings(image));
+  RETURN_IF_FAILED(RegisterGuestStrings(image));
   const Services& post = *LocateProtocol<Services>();
 
   AskQuestions(post);
