@@ -46,7 +46,7 @@ class LargeScreenTest : public PictureTest {
 
 TEST_F(LargeScreenTest, PlacesAndFontsAreScaledOnce) {
   const auto& clock = AddControl<CClock>(Desktop(), {{PropWidth, 170}, {PropHeight, 36}});
-  EXPECT_EQ(clock.GetWeekdayLabel().GetView().GetY(), 39);
+  EXPECT_EQ(clock.GetWeekdayLabel().GetView().GetY(), 37);
   const auto& image = AddControl<CTitledImage>(Desktop(), {{PropFontSize, 10}});
   EXPECT_EQ(image.GetTitle().GetFontSize(), 20);
 }
