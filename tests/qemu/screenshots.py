@@ -5,7 +5,7 @@
 
 import sys
 import tempfile
-from concurrent.futures import ThreadPoolExecutor
+from concurrent.futures import ProcessPoolExecutor
 from pathlib import Path
 
 from PIL import Image
@@ -47,7 +47,8 @@ def main(names: list[str]) -> None:
     if unknown := set(names) - set(SCREENS):
         sys.exit(f"No such screen: {', '.join(unknown)}. There are: {', '.join(SCREENS)}")
     FOLDER.mkdir(exist_ok=True)
-    with ThreadPoolExecutor(MACHINES_AT_ONCE) as pool:
+    # Not threads: the font faces that find texts on the screen cannot be shared.
+    with ProcessPoolExecutor(MACHINES_AT_ONCE) as pool:
         list(pool.map(take, names or SCREENS))
 
 
