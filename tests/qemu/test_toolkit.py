@@ -71,3 +71,17 @@ def test_pointer_hovers_clicks_and_drags(demo):
     demo.drag(ON_WIDGET, (850, 330))
     demo.wait_for_screen(lambda s: s.pixel(830, 320) == grey and s.pixel(*ON_WIDGET) == page,
                          "the widget in its new place")
+
+
+@pytest.mark.parametrize("size", [(800, 600), (1024, 600), (1920, 1080)])
+def test_the_pointer_lands_where_the_cursor_is_drawn_on_other_screens(machine, size):
+    machine.hardware.screen = size
+    machine.boot_program("toolkit_demo")
+    machine.wait_for_text("Control C")
+
+    # Control A's left edge is at x 100: one pixel short of it the cursor stays ordinary.
+    wait_for_cursor(machine, (99, 125), ORDINARY_CURSOR)
+    wait_for_cursor(machine, (100, 125), ACTIVE_CURSOR)
+    assert machine.screen().image.size == size
+    machine.click((300, 149))
+    wait_for_events(machine, "click", "A")
