@@ -83,6 +83,16 @@ TEST_F(Passwords, ThreeWrongEntriesHaltAndEscapeUsesNoTry) {
   EXPECT_FALSE(Boots());
 }
 
+TEST_F(Passwords, TheFieldTakesTwentyCharactersAndDropsTheRest) {
+  machine_.SetPasswords(u"ABCDEFGHIJKLMNOPQRST", u"");
+  machine_.StartPost();
+  machine_.Type(u"abcdefghijklmnopqrstu");
+  EXPECT_TRUE(Shows(std::u16string(20, u'*')));
+  EXPECT_FALSE(Shows(std::u16string(21, u'*')));
+  machine_.Press(fake::kEnter);
+  EXPECT_TRUE(Boots());
+}
+
 TEST_F(Passwords, AdministratorPasswordAloneGuardsOnlySetup) {
   machine_.SetPasswords(u"", u"ADMIN");
   ASSERT_EQ(machine_.LoadDriver(), EFI_SUCCESS);

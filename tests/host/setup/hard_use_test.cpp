@@ -6,9 +6,12 @@
 
 #include <random>
 
+#include "board/forms/formset.h"
 #include "engine/post/setup_entry.h"
 #include "gui/setup/advanced/advanced_mode.h"
 #include "gui/toolkit/runtime/desktop.h"
+#include "platform/protocols/setup_service.h"
+#include "platform/uefi/protocol.h"
 #include "platform/variables/setup_variable.h"
 #include "tests/support/setup_machine.h"
 
@@ -91,19 +94,20 @@ TEST_P(RandomInputTest, NothingCrashesOrHangs) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomInputTest, testing::Range(1U, 5U));
 
-TEST(ReentryTest, AHundredRunsOfSetupLeaveNothingBehind) {
+// Enters setup `runs` times, each time doing what `visit` does before it leaves without saving.
+// Returns the number of runs after which the heap had grown.
+template <typename Visit>
+int CountGrowingRuns(fake::SetupMachine& machine, int runs, Visit visit) {
   constexpr int kWarmUpRuns = 3;
-  constexpr int kRuns = 100;
-  fake::SetupMachine machine{{.display_modes = {{640, 480}}}};
-  machine.variables().Set({u"Timeout", kSetupGuid}, Bytes{0xFF, 0xFF});  // Wait for ever.
-  machine.Boot();
-  const auto visit_setup = [&machine] {
+  const auto visit_setup = [&machine, &visit] {
     machine.Start(engine::RunSetup);
     ASSERT_TRUE(
         machine.RunUntil([] { return fake::SetupMachine::InSetup() && IsAdvancedModeShown(); }));
+    visit();
     machine.Press({SCAN_RIGHT, SCAN_ESC});
     machine.ClickText(u"Ok");
     ASSERT_FALSE(machine.InSetup());
+    ASSERT_FALSE(machine.reset().has_value());
     machine.variables().ForgetWrites();
   };
   for (int run = 0; run < kWarmUpRuns; ++run) visit_setup();
@@ -111,15 +115,54 @@ TEST(ReentryTest, AHundredRunsOfSetupLeaveNothingBehind) {
   const size_t blocks = machine.pool().live_blocks();
   const size_t events = machine.events().live_events();
   int growing_runs = 0;
-  for (int run = kWarmUpRuns; run < kRuns && !HasFailure(); ++run) {
+  for (int run = kWarmUpRuns; run < runs && !testing::Test::HasFailure(); ++run) {
     const size_t bytes = __sanitizer_get_current_allocated_bytes();
     visit_setup();
     growing_runs += __sanitizer_get_current_allocated_bytes() > bytes;
   }
-  // The heap also holds the fake's logs, which double now and then. A leak grows it every time.
-  EXPECT_LT(growing_runs, kRuns / 5);
   EXPECT_EQ(machine.pool().live_blocks(), blocks);
   EXPECT_EQ(machine.events().live_events(), events);
+  return growing_runs;
+}
+
+fake::SetupMachine& BootedMachine(std::optional<fake::SetupMachine>& machine) {
+  machine.emplace(fake::MachineOptions{.display_modes = {{640, 480}}});
+  machine->variables().Set({u"Timeout", kSetupGuid}, Bytes{0xFF, 0xFF});  // Wait for ever.
+  machine->Boot();
+  return *machine;
+}
+
+TEST(ReentryTest, AHundredRunsOfSetupLeaveNothingBehind) {
+  constexpr int kRuns = 100;
+  std::optional<fake::SetupMachine> machine;
+  const int growing_runs = CountGrowingRuns(BootedMachine(machine), kRuns, [] {});
+  // The heap also holds the fake's logs, which double now and then. A leak grows it every time.
+  EXPECT_LT(growing_runs, kRuns / 5);
+}
+
+// Defaults, a discard and a save on every visit. The heap may grow here: the log of the changes
+// that were saved waits in memory for the next reset.
+TEST(ReentryTest, AHundredSavesLeaveNoPoolOrEventBehind) {
+  constexpr int kRuns = 100;
+  std::optional<fake::SetupMachine> machine;
+  fake::SetupMachine& setup = BootedMachine(machine);
+  const auto settle_every_way = [&setup] {
+    setup.Press({SCAN_F5, fake::kEnter, SCAN_F2, fake::kEnter});
+    void* data = nullptr;
+    size_t size = 0;
+    auto& service = *LocateProtocol<SETUP_SERVICE_PROTOCOL>();
+    ASSERT_EQ(service.FindSetupDataEntry(board::formset::SetupStore::kName,
+                                         &board::formset::SetupStore::kGuid, &data, &size),
+              EFI_SUCCESS);
+    auto& edited = *static_cast<board::formset::SetupStore*>(data);
+    edited.lighting = !edited.lighting;
+    setup.OpenTab(u"Exit");
+    setup.OpenRow(u"Save Changes");
+    ASSERT_TRUE(setup.Shows(u"Save configuration?"));
+    setup.Press(fake::kEnter);
+    ASSERT_FALSE(setup.Shows(u"ERROR"));
+  };
+  CountGrowingRuns(setup, kRuns, settle_every_way);
 }
 
 }  // namespace
