@@ -9,6 +9,7 @@
 #include "engine/legacy/legacy_groups.h"
 #include "engine/post/boot_flow.h"
 #include "engine/post/console_tracking.h"
+#include "engine/post/post_screen.h"
 #include "platform/hii/text_metrics.h"
 #include "platform/protocols/post_signals.h"
 #include "platform/uefi/event.h"
@@ -54,6 +55,12 @@ bool IsBootable(uint16_t number) {
 void ReportNoOptionAndWait() {
   EFI_SYSTEM_TABLE& system = SystemTable();
   if (system.ConOut != nullptr) {
+    // The console's text would stand on the logo and under the setup prompt, so the logo goes
+    // first, as the Tab key takes it away.
+    if (GraphicsLogoFlag()) {
+      DropPostLogo();
+      ResetPostScreen();
+    }
     SwitchConsoleToText();
     system.ConOut->OutputString(system.ConOut, GetConsoleString(str::NoBootOption).c_str());
   }

@@ -37,10 +37,13 @@ def test_mistake_is_named(message):
         MISTAKES[message]()
 
 
-def test_only_plain_texts_are_translated(tmp_path):
+def test_only_plain_and_named_texts_are_translated(tmp_path):
     translation = tmp_path / "de-DE.po"
     translation.write_text('msgid "Off"\nmsgstr "Aus"\n\nmsgid "RAID"\nmsgstr "Razzia"\n')
-    formset = compile_items(Text(Pinned(40, "Off"), "Off"), Text(Verbatim("RAID")))
+    items = [Text(Pinned(40, "Off"), "Off"), Text(Verbatim("RAID"))]
+    formset = compile_formset(Formset(GUID, "Lamp", None, [STORE], [Form(1, "Lamp", items)],
+                                      extra_texts=(Named("Dark", "Off"), Runtime("Reading", "Off"))))
     packages = package_list(formset, [translation])
-    assert packages.count("Aus".encode("utf-16-le")) == 2
+    assert packages.count("Aus".encode("utf-16-le")) == 3
     assert "Razzia".encode("utf-16-le") not in packages
+    assert set(formset.strings.named) == {"Dark", "Reading"}

@@ -41,7 +41,7 @@ class Formset:
     formset_class: int = 0
     subclass: int = 0
     package_list_guid: str = None  # The formset's GUID unless given.
-    extra_texts: tuple = ()  # Pinned and Runtime texts that no form shows.
+    extra_texts: tuple = ()  # Pinned, Named and Runtime texts that no form shows.
 
 
 def compile_formset(formset):

@@ -36,6 +36,15 @@ class Runtime(Verbatim):
         return self
 
 
+class Named(str):
+    """A translated text that no form shows; the header has its id as `k<name>String`."""
+
+    def __new__(cls, name, text):
+        self = super().__new__(cls, text)
+        self.name = name
+        return self
+
+
 class StringTable:
     def __init__(self, after=LANGUAGE_NAME_ID):
         """Texts that are not pinned get consecutive ids, from the one after `after`."""
@@ -52,10 +61,11 @@ class StringTable:
         if isinstance(text, Pinned):
             return self._pin(text)
         verbatim = isinstance(text, Verbatim) or not text.strip()
-        key = text.name if isinstance(text, Runtime) else (verbatim, str(text))
+        named = isinstance(text, (Runtime, Named))
+        key = text.name if named else (verbatim, str(text))
         if key not in self._ids:
             self._ids[key] = self._enter(next(self._free_ids), text, verbatim)
-            if isinstance(text, Runtime):
+            if named:
                 self.named[text.name] = self._ids[key]
         return self._ids[key]
 

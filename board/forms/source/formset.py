@@ -52,6 +52,11 @@ FORMSET = Formset(
     formset_class=1,
     stores=[store for store in variables.VARIABLE_LIST if store.layout.members],
     forms=[ROOT, NEVER_SHOWN],
+    # The board's lines on the text POST screen.
+    extra_texts=(
+        Named("DiskFound", "Found %s"),
+        Named("PostKeyHint", "DEL or F2: setup    F8: boot menu"),
+    ),
 )
 
 SETUP_DATA = SetupData(

@@ -13,6 +13,7 @@
 #include "platform/protocols/post_ui_provider.h"
 #include "platform/uefi/pool.h"
 #include "platform/uefi/protocols/edid_active.h"
+#include "platform/variables/boot_flow_variables.h"
 #include "tests/support/driver_machine.h"
 #include "tests/support/printers.h"
 
@@ -224,6 +225,15 @@ TEST_F(PostScreenTest, TheLogoComesBackAfterThePasswordPrompt) {
   EXPECT_TRUE(Extent(kLogoColor).IsEmpty());
   machine_.Type(u"open\r");
   EXPECT_EQ(Extent(kLogoColor), gfx::Rect::FromSize(112, 84, 800, 600));
+}
+
+TEST_F(PostScreenTest, TheNoticeOfNoBootOptionTakesTheLogoAway) {
+  machine_.variables().Set(kBootFlowVariable, BytesOf(engine::BOOT_FLOW_RETRY), kVolatile);
+  machine_.StartPost();
+  EXPECT_TRUE(machine_.console().Shows(u"No option to boot to."));
+  EXPECT_TRUE(Extent(kLogoColor).IsEmpty());
+  EXPECT_TRUE(Extent(kPromptColor).IsEmpty());
+  EXPECT_EQ(machine_.console_control().mode(), EfiConsoleControlScreenText);
 }
 
 class LateConsoleTest : public PostScreenTest {
