@@ -39,7 +39,7 @@ bool IsOrderVariable(uint32_t index) {
 
 void MaskDisabledEntries(VariableIndex index, Bytes& order) {
   Host& host = GetHost();
-  if (index == kLegacyDevOrderVariable) {
+  if (index == kLegacyDevOrderIndex) {
     MaskLegacyGroups(order, host.DisabledNumber(index));
     return;
   }

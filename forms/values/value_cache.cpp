@@ -33,9 +33,9 @@ ValueCache SnapshotValueCache() {
   ValueCache& snapshot = Instance<Caches>().snapshot;
   if (snapshot.size() != VariableList().size() || !GetHost().IsPastSetupEntry()) {
     snapshot = ReadAllVariables();
-  } else if (kDynamicPageCountVariable < snapshot.size()) {
+  } else if (kDynamicPageCountIndex < snapshot.size()) {
     // Formsets come and go without a save, so their count cannot be taken from the past.
-    CopyBytes(snapshot[kDynamicPageCountVariable], ReadVariableValue(kDynamicPageCountVariable));
+    CopyBytes(snapshot[kDynamicPageCountIndex], ReadVariableValue(kDynamicPageCountIndex));
   }
   return snapshot;
 }
