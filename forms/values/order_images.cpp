@@ -31,7 +31,7 @@ void MaskLegacyGroups(Bytes& order, uint16_t placeholder) {
 }  // namespace
 
 bool IsOrderVariable(uint32_t index) {
-  for (const uint32_t order : kOrderVariables) {
+  for (const uint32_t order : kOrderIndices) {
     if (index == order) return true;
   }
   return false;

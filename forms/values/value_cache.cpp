@@ -64,7 +64,7 @@ EFI_STATUS LoadValueCache(const ValueCache* fallback) {
     const bool falls_back = stored[index].empty() && fallback && index < fallback->size();
     buffers[index] = falls_back ? (*fallback)[index] : stored[index];
   }
-  for (const VariableIndex index : kOrderVariables) {
+  for (const VariableIndex index : kOrderIndices) {
     if (index < buffers.size()) MaskDisabledEntries(index, buffers[index]);
   }
   CurrentValues() = std::move(buffers);
