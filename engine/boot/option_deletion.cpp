@@ -38,7 +38,7 @@ EFI_STATUS ShowSuccess(EFI_STRING_ID text) {
 
 EFI_STATUS DeleteBootOption(uint16_t number) {
   RETURN_IF_FAILED(DeleteOption(BootOptions(), number));
-  RETURN_IF_FAILED(SetCount(forms::kBootMenuCountVariable, CountBootMenuEntries()));
+  RETURN_IF_FAILED(SetCount(forms::kBootMenuCountIndex, CountBootMenuEntries()));
   return ShowSuccess(str::BootOptionDeleted);
 }
 

@@ -77,8 +77,8 @@ EFI_STATUS RebuildBootOrder() {
   FirstError result;
   result.Note(StoreOrder(list, OrderFromRecords(list)));
   result.Note(RebuildLegacyGroups());
-  forms::RefreshCachedValue(forms::kBootOrderVariable);
-  forms::RefreshCachedValue(forms::kLegacyDevOrderVariable);
+  forms::RefreshCachedValue(forms::kBootOrderIndex);
+  forms::RefreshCachedValue(forms::kLegacyDevOrderIndex);
   result.Note(PublishOptionCount(list));
   result.Note(PublishBootMenuCount());
   return result.Status();
@@ -89,7 +89,7 @@ EFI_STATUS RebuildDriverOrder() {
   FirstError result;
   result.Note(StoreOrder(list, OrderFromRecords(list)));
   result.Note(PublishOptionCount(list));
-  forms::RefreshCachedValue(forms::kDriverOrderVariable);
+  forms::RefreshCachedValue(forms::kDriverOrderIndex);
   return result.Status();
 }
 

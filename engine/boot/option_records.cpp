@@ -15,13 +15,13 @@ struct LoadOptionLists {
   LoadOptionList boot{.prefix = u"Boot",
                       .order_variable = kBootOrderVariable,
                       .count_variable = kBootManagerVariable,
-                      .order_index = forms::kBootOrderVariable,
-                      .count_index = forms::kBootOptionCountVariable};
+                      .order_index = forms::kBootOrderIndex,
+                      .count_index = forms::kBootOptionCountIndex};
   LoadOptionList driver{.prefix = u"Driver",
                         .order_variable = kDriverOrderVariable,
                         .count_variable = kDriverManagerVariable,
-                        .order_index = forms::kDriverOrderVariable,
-                        .count_index = forms::kDriverOptionCountVariable};
+                        .order_index = forms::kDriverOrderIndex,
+                        .count_index = forms::kDriverOptionCountIndex};
 };
 
 }  // namespace

@@ -56,7 +56,7 @@ void WriteLegacyGroup(Bytes& image, size_t offset, const LegacyGroup& group) {
 
 Bytes StoredDeviceOrder() { return ReadVariableAlloc(kLegacyDevOrderVariable).ValueOr({}); }
 
-Bytes CachedDeviceOrder() { return forms::GetVariableByIndex(forms::kLegacyDevOrderVariable); }
+Bytes CachedDeviceOrder() { return forms::GetVariableByIndex(forms::kLegacyDevOrderIndex); }
 
 EFI_STATUS StoreDeviceOrder(ByteSpan image) {
   uint32_t attributes = kStoredRuntime;

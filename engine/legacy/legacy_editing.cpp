@@ -77,7 +77,7 @@ void SelectLegacyBootOverride(size_t n) {
 void PublishLegacyMemberCount() {
   if (const BOOT_OPTION* option = BootOverrideOption()) {
     const uint16_t count = option->members.size();
-    forms::SetValueField(forms::kLegacyMemberCountVariable, 0, BytesOf(count));
+    forms::SetValueField(forms::kLegacyMemberCountIndex, 0, BytesOf(count));
   }
 }
 

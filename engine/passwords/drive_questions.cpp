@@ -43,11 +43,11 @@ void RefreshDriveSecurityState(DriveSecurityVariable& record, size_t drive_index
 }
 
 void RefreshDriveSecurityConfig() {
-  const Bytes cached = forms::CopyCachedValue(forms::kDriveSecurityVariable);
+  const Bytes cached = forms::CopyCachedValue(forms::kDriveSecurityIndex);
   if (cached.empty()) return;
   auto record = FromBytes<DriveSecurityVariable>(cached);
   RefreshDriveSecurityState(record, Instance<CurrentDrive>().index);
-  forms::SetValueField(forms::kDriveSecurityVariable, 0, BytesOf(record));
+  forms::SetValueField(forms::kDriveSecurityIndex, 0, BytesOf(record));
 }
 
 EFI_STRING_ID UpdateDriveSecurityVariable(size_t drive_index) {
@@ -62,7 +62,7 @@ EFI_STRING_ID UpdateDriveSecurityVariable(size_t drive_index) {
 
 EFI_STATUS VerifyDrivePassword(const forms::SETUP_CONTROL& question,
                                std::optional<std::u16string_view> password) {
-  const Bytes cached = forms::CopyCachedValue(forms::kDriveSecurityVariable);
+  const Bytes cached = forms::CopyCachedValue(forms::kDriveSecurityIndex);
   if (cached.empty()) return EFI_NOT_FOUND;
   const auto record = FromBytes<DriveSecurityVariable>(cached);
   const DrivePasswordType type = PasswordTypeOf(question);
@@ -76,7 +76,7 @@ EFI_STATUS VerifyDrivePassword(const forms::SETUP_CONTROL& question,
 }
 
 EFI_STATUS SetDrivePassword(const forms::SETUP_CONTROL& question, std::u16string_view password) {
-  if (question.variable_index != forms::kDriveSecurityVariable) return EFI_UNSUPPORTED;
+  if (question.variable_index != forms::kDriveSecurityIndex) return EFI_UNSUPPORTED;
   DRIVE_SECURITY_ENTRY* drive = GetDriveEntry(Instance<CurrentDrive>().index);
   if (!drive) {
     textui::ShowMessageTableEntry(0, str::DrivePasswordUnsupported, kBoxOk);

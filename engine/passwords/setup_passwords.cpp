@@ -47,9 +47,9 @@ void MakeUpperCase(MutableByteSpan ucs2) {
 }  // namespace
 
 PasswordVariable ReadPasswordVariable() {
-  Bytes value = forms::CopyCachedValue(forms::kPasswordVariable);
+  Bytes value = forms::CopyCachedValue(forms::kPasswordIndex);
   if (value.size() != sizeof(PasswordVariable))
-    value = forms::ReadVariableValue(forms::kPasswordVariable);
+    value = forms::ReadVariableValue(forms::kPasswordIndex);
   return value.size() == sizeof(PasswordVariable) ? FromBytes<PasswordVariable>(value)
                                                   : PasswordVariable{};
 }
@@ -109,14 +109,14 @@ EFI_STATUS InitPasswordVariable() {
   RETURN_IF_FAILED(forms::PrepareDefaultCaches());
   RETURN_IF_FAILED(forms::LoadValueCache(&forms::StdDefaultValues()));
   forms::CallbackAllControls(forms::BrowserAction::kRetrieve);
-  if (forms::ReadVariableValue(forms::kPasswordVariable).size() >= sizeof(PasswordVariable))
+  if (forms::ReadVariableValue(forms::kPasswordIndex).size() >= sizeof(PasswordVariable))
     return EFI_SUCCESS;
 
-  const auto value = FromBytes<PasswordVariable>(forms::CopyCachedValue(forms::kPasswordVariable));
-  RETURN_IF_FAILED(forms::WriteVariableValue(forms::kPasswordVariable, BytesOf(value)));
+  const auto value = FromBytes<PasswordVariable>(forms::CopyCachedValue(forms::kPasswordIndex));
+  RETURN_IF_FAILED(forms::WriteVariableValue(forms::kPasswordIndex, BytesOf(value)));
   for (forms::ValueCache* defaults : {&forms::StdDefaultValues(), &forms::MfgDefaultValues()}) {
-    if (forms::kPasswordVariable < defaults->size())
-      (*defaults)[forms::kPasswordVariable] = ToVector(BytesOf(value));
+    if (forms::kPasswordIndex < defaults->size())
+      (*defaults)[forms::kPasswordIndex] = ToVector(BytesOf(value));
   }
   return EFI_SUCCESS;
 }

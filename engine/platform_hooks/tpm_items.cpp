@@ -37,13 +37,13 @@ BankItems SplitBanks(uint32_t bitmap) {
 
 template <typename Item>
 void SetItem(size_t offset, const Item& item) {
-  forms::SetValueField(forms::kSetupVariable, offset, BytesOf(item));
+  forms::SetValueField(forms::kSetupIndex, offset, BytesOf(item));
 }
 
 }  // namespace
 
 void RefreshTpmSetupItems() {
-  const Bytes cached = forms::CopyCachedValue(forms::kSetupVariable);
+  const Bytes cached = forms::CopyCachedValue(forms::kSetupIndex);
   const auto* tpm = LocateProtocol<TPM_INFORMATION_PROTOCOL>();
   if (cached.size() < sizeof(SetupVariable) || !tpm) return;
 

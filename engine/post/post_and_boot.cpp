@@ -73,9 +73,9 @@ void TakeOverPost() {
 }
 
 uint16_t ReadTimeoutSeconds() {
-  const Bytes stored = forms::ReadVariableValue(forms::kTimeoutVariable);
+  const Bytes stored = forms::ReadVariableValue(forms::kTimeoutIndex);
   if (!stored.empty()) return FromBytes<uint16_t>(stored);
-  forms::WriteVariableValue(forms::kTimeoutVariable, BytesOf(kDefaultTimeoutSeconds));
+  forms::WriteVariableValue(forms::kTimeoutIndex, BytesOf(kDefaultTimeoutSeconds));
   return kDefaultTimeoutSeconds;
 }
 
@@ -136,7 +136,7 @@ std::optional<EFI_STATUS> EnterSetupIfRequested() {
 }
 
 void StartBooting() {
-  if (forms::GetVariableByIndex(forms::kPasswordVariable).size() < sizeof(PasswordVariable)) {
+  if (forms::GetVariableByIndex(forms::kPasswordIndex).size() < sizeof(PasswordVariable)) {
     InitPasswordVariable();
     SetupCleanup();
   }

@@ -23,11 +23,9 @@ constexpr uint8_t kYes = 0;
 
 // These hold the user's language, data of their own or the state of a page, rather than settings.
 constexpr uint32_t kVariablesWithoutDefaults[] = {
-    forms::kLanguageVariable,          forms::kUserDefaultsVariable,
-    forms::kDriveSecurityVariable,     forms::kDeleteBootOptionVariable,
-    forms::kAddBootOptionVariable,     forms::kLegacyGroupCountVariable,
-    forms::kLegacyMemberCountVariable, forms::kAddDriverOptionVariable,
-    forms::kDeleteDriverOptionVariable};
+    forms::kLanguageIndex,          forms::kUserDefaultsIndex,    forms::kDriveSecurityIndex,
+    forms::kDeleteBootOptionIndex,  forms::kAddBootOptionIndex,   forms::kLegacyGroupCountIndex,
+    forms::kLegacyMemberCountIndex, forms::kAddDriverOptionIndex, forms::kDeleteDriverOptionIndex};
 
 bool UserAgrees(const CONFIRM_MESSAGE& question) {
   return ShowConfirmMessage(question, kBoxYesNo) == kYes;
@@ -53,9 +51,9 @@ void CopyDefault(const forms::SETUP_CONTROL& control, const forms::ValueCache& d
   if (!TakesDefaults(index) || forms::OverlapsPassword(index, offset, width)) return;
 
   switch (index) {
-    case forms::kBootOrderVariable: return LoadDefaultOrder(BootOptions(), value);
-    case forms::kDriverOrderVariable: return LoadDefaultOrder(DriverOptions(), value);
-    case forms::kLegacyDevOrderVariable:
+    case forms::kBootOrderIndex: return LoadDefaultOrder(BootOptions(), value);
+    case forms::kDriverOrderIndex: return LoadDefaultOrder(DriverOptions(), value);
+    case forms::kLegacyDevOrderIndex:
       return MergeDefaultLegacyDevOrder(forms::CurrentValues()[index], value);
     default:
       forms::WriteCacheField(forms::CurrentValues(), index, offset, value.subspan(offset, width));
@@ -97,7 +95,7 @@ EFI_STATUS LoadPreviousValues(AskFirst ask) {
   // The language is the one edit that reaches storage at once.
   forms::EditState& edits = forms::Edits();
   if (!edits.saved_language.empty()) {
-    forms::WriteVariableValue(forms::kLanguageVariable, edits.saved_language);
+    forms::WriteVariableValue(forms::kLanguageIndex, edits.saved_language);
   }
   RunHook(HOOK_PREVIOUS_VALUES_LOADED);
   PublishLegacyMemberCount();

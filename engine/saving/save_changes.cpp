@@ -37,9 +37,9 @@ EFI_STATUS SavePlainVariable(uint32_t index) {
 
 EFI_STATUS SaveVariable(uint32_t index) {
   switch (index) {
-    case forms::kBootOrderVariable: return SaveOptions(BootOptions());
-    case forms::kDriverOrderVariable: return SaveOptions(DriverOptions());
-    case forms::kLegacyDevOrderVariable: return SaveLegacyDevOrder(forms::CurrentValues()[index]);
+    case forms::kBootOrderIndex: return SaveOptions(BootOptions());
+    case forms::kDriverOrderIndex: return SaveOptions(DriverOptions());
+    case forms::kLegacyDevOrderIndex: return SaveLegacyDevOrder(forms::CurrentValues()[index]);
     default: return SavePlainVariable(index);
   }
 }
@@ -57,7 +57,7 @@ EFI_STATUS SaveChanges() {
   }
   // A later discard must go back to what is stored now, not to what was stored before.
   forms::FreeValueSnapshot();
-  forms::Edits().saved_language = forms::ReadVariableValue(forms::kLanguageVariable);
+  forms::Edits().saved_language = forms::ReadVariableValue(forms::kLanguageIndex);
 
   RunHook(HOOK_AFTER_SAVE);
   SignalProtocolGuid(AFTER_SAVE_SIGNAL);

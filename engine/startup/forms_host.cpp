@@ -14,7 +14,7 @@ namespace engine {
 namespace {
 
 LoadOptionList& OptionsOf(forms::VariableIndex order) {
-  return order == forms::kDriverOrderVariable ? DriverOptions() : BootOptions();
+  return order == forms::kDriverOrderIndex ? DriverOptions() : BootOptions();
 }
 
 class EngineFormsHost final : public forms::Host {
@@ -45,8 +45,8 @@ class EngineFormsHost final : public forms::Host {
   }
 
   Bytes ChangeOrderEntry(forms::VariableIndex order, uint16_t value, size_t offset) override {
-    if (order == forms::kLegacyDevOrderVariable) return ChangeLegacyOrderEntry(value, offset);
-    if (order == forms::kDriverOrderVariable) return ChangeDriverOrderEntry(value, offset);
+    if (order == forms::kLegacyDevOrderIndex) return ChangeLegacyOrderEntry(value, offset);
+    if (order == forms::kDriverOrderIndex) return ChangeDriverOrderEntry(value, offset);
     return ChangeBootOrderEntry(value, offset);
   }
 

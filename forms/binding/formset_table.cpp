@@ -55,7 +55,7 @@ uint64_t DynamicPageCount() {
 
 void PublishDynamicPageCount() {
   WriteVariable(kDynamicPageCount, kVolatile, BytesOf(DynamicPageCount()));
-  RefreshCachedValue(kDynamicPageCountVariable);
+  RefreshCachedValue(kDynamicPageCountIndex);
 }
 
 }  // namespace forms

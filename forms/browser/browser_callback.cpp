@@ -66,7 +66,7 @@ EFI_STATUS Update(Store& store, const char16_t* results) {
   const char16_t* progress = nullptr;
   RETURN_IF_FAILED(store.routing->ConfigToBlock(store.routing, configuration.c_str(),
                                                 store.value.data(), &size, &progress));
-  if (store.index == kLegacyDevOrderVariable && !GetHost().RelinkBootOverrideOption()) {
+  if (store.index == kLegacyDevOrderIndex && !GetHost().RelinkBootOverrideOption()) {
     return EFI_SUCCESS;
   }
   return SetValueField(store.index, 0, store.value);

@@ -21,8 +21,8 @@ using FieldsByVariable = std::map<uint32_t, std::vector<Field>>;
 
 // The cached form of these is not the stored one, and no single field of them can stand alone.
 bool IsConverted(uint32_t index) {
-  return index == kLanguageVariable || index == kBootOrderVariable ||
-         index == kLegacyDevOrderVariable || index == kDriverOrderVariable;
+  return index == kLanguageIndex || index == kBootOrderIndex || index == kLegacyDevOrderIndex ||
+         index == kDriverOrderIndex;
 }
 
 Result<FieldsByVariable> CollectFields(uint16_t top_page) {

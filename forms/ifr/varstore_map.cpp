@@ -23,8 +23,8 @@ bool IsSameStore(uint32_t index, const SETUP_VARIABLE& known, const SETUP_VARIAB
     return false;
   }
   // Several instances of one driver each have a buffer store of their own under the same name.
-  return known.handle == declared.handle || index == kSetupVariable ||
-         IsUefiVariable(index, known) || (known.handle == nullptr && known.size == declared.size);
+  return known.handle == declared.handle || index == kSetupIndex || IsUefiVariable(index, known) ||
+         (known.handle == nullptr && known.size == declared.size);
 }
 
 uint16_t VariableSize(Opcode question) {

@@ -85,8 +85,7 @@ EFI_STATUS RefreshControlValue(const SETUP_CONTROL& control) {
 }
 
 bool PasswordNeedsEncoding(const SETUP_CONTROL& control) {
-  return control.variable_index == kPasswordVariable ||
-         control.variable_index == kDriveSecurityVariable;
+  return control.variable_index == kPasswordIndex || control.variable_index == kDriveSecurityIndex;
 }
 
 }  // namespace forms

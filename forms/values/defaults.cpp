@@ -20,8 +20,7 @@ namespace {
 std::optional<uint16_t> DefaultOffset(const SETUP_CONTROL& control) {
   const uint32_t index = control.variable_index;
   // The controls of these three show a converted value, so their defaults are not stored bytes.
-  if (index == kLanguageVariable || index == kBootOrderVariable ||
-      index == kLegacyDevOrderVariable) {
+  if (index == kLanguageIndex || index == kBootOrderIndex || index == kLegacyDevOrderIndex) {
     return std::nullopt;
   }
   if (!control.opcode || control.value_width == 0) return std::nullopt;
@@ -70,12 +69,12 @@ void SetDefaultOrder(VariableIndex index, const Bytes& order) {
 EFI_STATUS PrepareDefaultCaches() {
   if (VariableList().empty()) return EFI_NOT_FOUND;
   LoadStoredDefaults();
-  Edits().saved_language = ReadVariableValue(kLanguageVariable);
+  Edits().saved_language = ReadVariableValue(kLanguageIndex);
 
-  SetDefaultOrder(kBootOrderVariable, ReadVariableAlloc(kDefaultBootOrderVariable).ValueOr({}));
-  SetDefaultOrder(kDriverOrderVariable, ReadVariableAlloc(kDefaultDriverOrderVariable).ValueOr({}));
+  SetDefaultOrder(kBootOrderIndex, ReadVariableAlloc(kDefaultBootOrderVariable).ValueOr({}));
+  SetDefaultOrder(kDriverOrderIndex, ReadVariableAlloc(kDefaultDriverOrderVariable).ValueOr({}));
   const auto legacy = ReadVariableAlloc(kDefaultLegacyDevOrderVariable);
-  SetDefaultOrder(kLegacyDevOrderVariable,
+  SetDefaultOrder(kLegacyDevOrderIndex,
                   legacy ? GetHost().BuildDefaultLegacyDevOrder(*legacy) : Bytes{});
 
   GetHost().OnDefaultsPrepared();

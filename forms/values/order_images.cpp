@@ -31,7 +31,7 @@ void MaskLegacyGroups(Bytes& order, uint16_t placeholder) {
 }  // namespace
 
 bool IsOrderVariable(uint32_t index) {
-  for (const uint32_t order : kOrderVariables) {
+  for (const uint32_t order : kOrderIndices) {
     if (index == order) return true;
   }
   return false;
@@ -39,7 +39,7 @@ bool IsOrderVariable(uint32_t index) {
 
 void MaskDisabledEntries(VariableIndex index, Bytes& order) {
   Host& host = GetHost();
-  if (index == kLegacyDevOrderVariable) {
+  if (index == kLegacyDevOrderIndex) {
     MaskLegacyGroups(order, host.DisabledNumber(index));
     return;
   }

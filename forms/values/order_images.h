@@ -9,8 +9,8 @@
 
 namespace forms {
 
-inline constexpr VariableIndex kOrderVariables[] = {kBootOrderVariable, kLegacyDevOrderVariable,
-                                                    kDriverOrderVariable};
+inline constexpr VariableIndex kOrderIndices[] = {kBootOrderIndex, kLegacyDevOrderIndex,
+                                                  kDriverOrderIndex};
 
 bool IsOrderVariable(uint32_t index);
 

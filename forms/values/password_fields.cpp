@@ -12,8 +12,8 @@ struct PasswordBytes {
 
 constexpr PasswordBytes PasswordBytesOf(uint32_t index) {
   switch (index) {
-    case kPasswordVariable: return {0, 80};         // The user and administrator slots.
-    case kDriveSecurityVariable: return {16, 144};  // The user and master passwords.
+    case kPasswordIndex: return {0, 80};         // The user and administrator slots.
+    case kDriveSecurityIndex: return {16, 144};  // The user and master passwords.
     default: return {};
   }
 }

@@ -12,9 +12,9 @@ namespace forms {
 namespace {
 
 // These describe the machine's present devices and pages rather than a choice.
-constexpr IndexRange kLeftOut[] = {{kUserDefaultsVariable, kDynamicPagesVariable},
-                                   {kBootOrderVariable, kLegacyDevOrderVariable},
-                                   {kBootOptionCountVariable, kBootMenuCountVariable}};
+constexpr IndexRange kLeftOut[] = {{kUserDefaultsIndex, kDynamicPagesIndex},
+                                   {kBootOrderIndex, kLegacyDevOrderIndex},
+                                   {kBootOptionCountIndex, kBootMenuCountIndex}};
 
 // What is never saved is status too, such as the length of a list, and an old one would be wrong.
 bool IsSetting(uint32_t index) {
@@ -53,11 +53,11 @@ EFI_STATUS SaveUserDefaults() {
     const SETUP_VARIABLE& variable = VariableList()[index];
     entries.push_back({index, variable.guid, variable.name, std::move(value)});
   }
-  return WriteVariableValue(kUserDefaultsVariable, SerializeUserDefaults(entries));
+  return WriteVariableValue(kUserDefaultsIndex, SerializeUserDefaults(entries));
 }
 
 EFI_STATUS RestoreUserDefaults() {
-  const Bytes blob = CopyCachedValue(kUserDefaultsVariable);
+  const Bytes blob = CopyCachedValue(kUserDefaultsIndex);
   if (blob.empty()) return EFI_NOT_FOUND;
   auto entries = ParseUserDefaults(blob);
   if (!entries) return EFI_VOLUME_CORRUPTED;

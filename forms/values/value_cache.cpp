@@ -33,9 +33,9 @@ ValueCache SnapshotValueCache() {
   ValueCache& snapshot = Instance<Caches>().snapshot;
   if (snapshot.size() != VariableList().size() || !GetHost().IsPastSetupEntry()) {
     snapshot = ReadAllVariables();
-  } else if (kDynamicPageCountVariable < snapshot.size()) {
+  } else if (kDynamicPageCountIndex < snapshot.size()) {
     // Formsets come and go without a save, so their count cannot be taken from the past.
-    CopyBytes(snapshot[kDynamicPageCountVariable], ReadVariableValue(kDynamicPageCountVariable));
+    CopyBytes(snapshot[kDynamicPageCountIndex], ReadVariableValue(kDynamicPageCountIndex));
   }
   return snapshot;
 }
@@ -64,7 +64,7 @@ EFI_STATUS LoadValueCache(const ValueCache* fallback) {
     const bool falls_back = stored[index].empty() && fallback && index < fallback->size();
     buffers[index] = falls_back ? (*fallback)[index] : stored[index];
   }
-  for (const VariableIndex index : kOrderVariables) {
+  for (const VariableIndex index : kOrderIndices) {
     if (index < buffers.size()) MaskDisabledEntries(index, buffers[index]);
   }
   CurrentValues() = std::move(buffers);

@@ -29,7 +29,7 @@ Bytes StoredLanguageCode(const Language& language) {
 
 // A language that the table lacks stays as its raw bytes.
 void LanguageCodeToNumber(MutableByteSpan field) {
-  const Bytes code = CopyCachedValue(kLanguageVariable);
+  const Bytes code = CopyCachedValue(kLanguageIndex);
   const std::vector<Language>& table = LanguageTable();
   for (uint16_t row = 0; row < table.size(); ++row) {
     if (StoredLanguageCode(table[row]) != code) continue;
@@ -41,7 +41,7 @@ void LanguageCodeToNumber(MutableByteSpan field) {
 
 // The variable's whole value after a control of the language or of an order has written `value`.
 Bytes ConvertSpecialValue(uint32_t index, size_t offset, uint16_t value) {
-  if (index != kLanguageVariable) {
+  if (index != kLanguageIndex) {
     return GetHost().ChangeOrderEntry(static_cast<VariableIndex>(index), value, offset);
   }
   return value < LanguageTable().size() ? StoredLanguageCode(LanguageTable()[value]) : Bytes{};
@@ -69,12 +69,12 @@ EFI_STATUS GetValueField(uint32_t index, size_t offset, MutableByteSpan field, V
   const bool use_defaults = source == ValueSource::kDefaults || CurrentValues().empty();
   RETURN_IF_FAILED(
       ReadCacheField(use_defaults ? StdDefaultValues() : CurrentValues(), index, offset, field));
-  if (index == kLanguageVariable) LanguageCodeToNumber(field);
+  if (index == kLanguageIndex) LanguageCodeToNumber(field);
   return EFI_SUCCESS;
 }
 
 EFI_STATUS SetValueFieldQuiet(uint32_t index, size_t offset, ByteSpan field) {
-  if (index != kLanguageVariable && !IsOrderVariable(index)) {
+  if (index != kLanguageIndex && !IsOrderVariable(index)) {
     return WriteCacheField(CurrentValues(), index, offset, field);
   }
   if (field.empty() || index >= CurrentValues().size()) return EFI_INVALID_PARAMETER;
@@ -87,7 +87,7 @@ EFI_STATUS SetValueFieldQuiet(uint32_t index, size_t offset, ByteSpan field) {
 EFI_STATUS SetValueField(uint32_t index, size_t offset, ByteSpan field) {
   RETURN_IF_FAILED(SetValueFieldQuiet(index, offset, field));
   const EFI_STATUS status =
-      index == kLanguageVariable ? WriteVariableValue(index, CopyCachedValue(index)) : EFI_SUCCESS;
+      index == kLanguageIndex ? WriteVariableValue(index, CopyCachedValue(index)) : EFI_SUCCESS;
   if (!IsInRanges(index, kBookkeeping)) {
     GetHost().OnValueChanged();
     Edits().values_changed = true;

@@ -10,7 +10,7 @@ inline forms::SetupData BareSetupData() {
   constexpr size_t kFixedVariables = 55;
   forms::SetupData data{.pages = {{}}, .formset_keys = {{}}, .formset_lengths = {0}};
   data.variables.resize(kFixedVariables, {.flags = {.not_saved = true, .cache_only = true}});
-  data.variables[forms::kSetupVariable] = {
+  data.variables[forms::kSetupIndex] = {
       .guid = kBareSetupGuid, .name = u"Setup", .store_id = 1, .flags = {.efi_store = true}};
   return data;
 }

@@ -33,14 +33,14 @@ std::u16string PlainString(EFI_HII_HANDLE handle, EFI_STRING_ID id) {
 
 // The first option of such a list only invites a choice; any other names an option to delete.
 bool IsDeletionList(const SETUP_CONTROL& control) {
-  return control.variable_index == forms::kDeleteBootOptionVariable ||
-         control.variable_index == forms::kDeleteDriverOptionVariable;
+  return control.variable_index == forms::kDeleteBootOptionIndex ||
+         control.variable_index == forms::kDeleteDriverOptionIndex;
 }
 
 bool IsOrderEntry(const SETUP_CONTROL& control) {
-  return control.variable_index == forms::kBootOrderVariable ||
-         control.variable_index == forms::kDriverOrderVariable ||
-         control.variable_index == forms::kLegacyDevOrderVariable;
+  return control.variable_index == forms::kBootOrderIndex ||
+         control.variable_index == forms::kDriverOrderIndex ||
+         control.variable_index == forms::kLegacyDevOrderIndex;
 }
 
 bool IsSigned(const SETUP_CONTROL& control) {
@@ -140,7 +140,7 @@ EFI_STATUS ChangeChoice(const SETUP_CONTROL& control, size_t position) {
   const uint64_t value = options[position].value;
   RETURN_IF_FAILED(ChangeField(control, BytesOf(value)));
   if (!IsDeletionList(control) || position == 0) return EFI_SUCCESS;
-  return control.variable_index == forms::kDeleteBootOptionVariable
+  return control.variable_index == forms::kDeleteBootOptionIndex
              ? engine::DeleteBootOption(value)
              : engine::DeleteDriverOption(value);
 }

@@ -28,7 +28,7 @@ using forms::SpecialCondition;
 using forms::SpecialKind;
 using Name = std::optional<std::u16string>;
 
-// The list in forms::kDynamicPagesVariable is a 16-bit count, then one of these for each page.
+// The list in forms::kDynamicPagesIndex is a 16-bit count, then one of these for each page.
 struct [[gnu::packed]] DynamicPageEntry {
   EFI_HII_HANDLE handle;
   EFI_STRING_ID prompt;
@@ -50,24 +50,24 @@ constexpr GroupTitle kGroupTitles[] = {
 // The languages are one row with many options, and their variable is a text.
 size_t CountEntries(uint32_t list_variable) {
   if (forms::VariableList()[list_variable].name == u"PlatformLangCodes") return 1;
-  if (list_variable == forms::kDynamicPagesVariable) forms::RefreshCachedValue(list_variable);
+  if (list_variable == forms::kDynamicPagesIndex) forms::RefreshCachedValue(list_variable);
   return FromBytes<uint16_t>(forms::CopyCachedValue(list_variable));
 }
 
 bool AddsOrDeletesOptions(const SETUP_CONTROL& control) {
   switch (control.variable_index) {
-    case forms::kAddBootOptionVariable:
-    case forms::kDeleteBootOptionVariable:
-    case forms::kAddDriverOptionVariable:
-    case forms::kDeleteDriverOptionVariable: return true;
+    case forms::kAddBootOptionIndex:
+    case forms::kDeleteBootOptionIndex:
+    case forms::kAddDriverOptionIndex:
+    case forms::kDeleteDriverOptionIndex: return true;
     default: return false;
   }
 }
 
 bool IsLeftOut(const SETUP_CONTROL& list_template, uint32_t list_variable, size_t index) {
-  const bool lists_drivers = list_variable == forms::kDriverOptionCountVariable;
-  const bool lists_boot_options = list_variable == forms::kBootOptionCountVariable ||
-                                  list_variable == forms::kBootMenuCountVariable;
+  const bool lists_drivers = list_variable == forms::kDriverOptionCountIndex;
+  const bool lists_boot_options =
+      list_variable == forms::kBootOptionCountIndex || list_variable == forms::kBootMenuCountIndex;
   if (lists_boot_options && list_template.type != forms::CONTROL_TYPE_ONE_OF) {
     // Links count entries of the boot menu, of which a legacy option has several.
     return engine::IsBootMenuEntryDisabled(index) || !engine::GetBootMenuEntryName(index);
@@ -85,10 +85,10 @@ void FillChoice(SETUP_CONTROL& entry, SpecialKind kind, size_t index, size_t pos
   }
   entry.list_entry = position;
   entry.entry_offset = position * sizeof(uint16_t);
-  if (kind == SpecialKind::kBootOptions && entry.variable_index == forms::kBootOrderVariable) {
+  if (kind == SpecialKind::kBootOptions && entry.variable_index == forms::kBootOrderIndex) {
     engine::BuildBootOptionChoices(entry, index);
   } else if (kind == SpecialKind::kDriverOrder &&
-             entry.variable_index == forms::kDriverOrderVariable) {
+             entry.variable_index == forms::kDriverOrderIndex) {
     engine::BuildDriverOptionChoices(entry, index);
   } else if (kind == SpecialKind::kLegacyGroups) {
     engine::BuildLegacyDeviceChoices(entry, index);
@@ -135,7 +135,7 @@ Name NameFormset(SETUP_CONTROL& entry, size_t index) {
 }
 
 bool AdoptDynamicPage(SETUP_CONTROL& entry, size_t index) {
-  const Bytes list = forms::CopyCachedValue(forms::kDynamicPagesVariable);
+  const Bytes list = forms::CopyCachedValue(forms::kDynamicPagesIndex);
   const size_t offset = sizeof(uint16_t) + index * sizeof(DynamicPageEntry);
   if (offset + sizeof(DynamicPageEntry) > list.size()) return false;
   const auto page = FromBytes<DynamicPageEntry>(ByteSpan{list}.subspan(offset));

@@ -44,7 +44,7 @@ void PlaceBelow(PageNode& list, const toolkit::CView& button) {
 void OpenLanguagePopup(const toolkit::CView& button) {
   std::vector<std::u16string> names;
   for (const Language& language : LanguageTable()) names.push_back(language.name);
-  const uint64_t current = forms::GetValueNumber(forms::kLanguageVariable, 0, kRowWidth).ValueOr(0);
+  const uint64_t current = forms::GetValueNumber(forms::kLanguageIndex, 0, kRowWidth).ValueOr(0);
 
   Dialog popup{kLanguagePopup};
   PageNode& list = popup.Node(kLanguages);
@@ -53,7 +53,7 @@ void OpenLanguagePopup(const toolkit::CView& button) {
   list.item.on_activate = [&popup] { popup.Accept(); };
   if (!popup.Run(kLanguages)) return;
 
-  forms::SetValueNumber(forms::kLanguageVariable, 0, kRowWidth, list.item.value.Number());
+  forms::SetValueNumber(forms::kLanguageIndex, 0, kRowWidth, list.item.value.Number());
   RefreshAfterLanguageChange();
 }
 

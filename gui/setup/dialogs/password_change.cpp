@@ -15,12 +15,12 @@ namespace {
 using forms::SETUP_CONTROL;
 
 bool IsDrivePassword(const SETUP_CONTROL& question) {
-  return question.variable_index == forms::kDriveSecurityVariable;
+  return question.variable_index == forms::kDriveSecurityIndex;
 }
 
 // Our own passwords and those of drives know no letter case.
 SecretText Normalized(const SETUP_CONTROL& question, const SecretText& typed) {
-  if (question.variable_index != forms::kPasswordVariable && !IsDrivePassword(question)) {
+  if (question.variable_index != forms::kPasswordIndex && !IsDrivePassword(question)) {
     return typed;
   }
   SecretText upper;

@@ -53,9 +53,9 @@ void LaunchFile(const SPECIAL_ITEM& item) {
 
 void SelectDrive(size_t index) {
   auto record =
-      FromBytes<DriveSecurityVariable>(forms::GetVariableByIndex(forms::kDriveSecurityVariable));
+      FromBytes<DriveSecurityVariable>(forms::GetVariableByIndex(forms::kDriveSecurityIndex));
   engine::RefreshDriveSecurityState(record, index);
-  forms::SetValueFieldQuiet(forms::kDriveSecurityVariable, 0, BytesOf(record));
+  forms::SetValueFieldQuiet(forms::kDriveSecurityIndex, 0, BytesOf(record));
 }
 
 bool ActByKind(forms::SETUP_CONTROL& control, SpecialKind kind, uint16_t index) {

@@ -89,7 +89,7 @@ void ConfirmSaveUserDefaults() {
     return ShowSaveError(status);
   }
   // A later discard keeps the present language.
-  forms::Edits().saved_language = forms::ReadVariableValue(forms::kLanguageVariable);
+  forms::Edits().saved_language = forms::ReadVariableValue(forms::kLanguageIndex);
 }
 
 void ConfirmRestoreUserDefaults() {

@@ -144,10 +144,10 @@ void ShowPortStep() {
 void ConfirmEnableRaid() {
   if (!AskYesNo(str::Raid, str::RaidEnableQuestion) || forms::CheckNoSubmit()) return;
   constexpr size_t kOffset = offsetof(SetupVariable, sata_mode);
-  const uint64_t former_mode = forms::GetValueNumber(forms::kSetupVariable, kOffset, 1).ValueOr(0);
-  forms::SetValueNumber(forms::kSetupVariable, kOffset, 1, kSataModeRaid);
+  const uint64_t former_mode = forms::GetValueNumber(forms::kSetupIndex, kOffset, 1).ValueOr(0);
+  forms::SetValueNumber(forms::kSetupIndex, kOffset, 1, kSataModeRaid);
   if (!SaveSetup()) {
-    forms::SetValueNumber(forms::kSetupVariable, kOffset, 1, former_mode);
+    forms::SetValueNumber(forms::kSetupIndex, kOffset, 1, former_mode);
     return;
   }
   WriteVariable(kWizardRaidFlagVariable, kStored, BytesOf(uint8_t{1}));

@@ -65,8 +65,8 @@ TuningWizard& Wizard() { return SessionState<TuningWizard>(); }
 TuningChoices PutIntoSettings(const TuningChoices& choices) {
   TuningChoices before;
   forms::ValueCache& cache = forms::CurrentValues();
-  forms::ReadCacheField(cache, forms::kSetupVariable, kChoicesOffset, MutableBytesOf(before));
-  forms::WriteCacheField(cache, forms::kSetupVariable, kChoicesOffset, BytesOf(choices));
+  forms::ReadCacheField(cache, forms::kSetupIndex, kChoicesOffset, MutableBytesOf(before));
+  forms::WriteCacheField(cache, forms::kSetupIndex, kChoicesOffset, BytesOf(choices));
   return before;
 }
 

@@ -79,7 +79,7 @@ void ListFormsets() {
   size_t size = 0;
   HiiDatabase()->ListPackageLists(HiiDatabase(), EFI_HII_PACKAGE_FORMS, nullptr, &size, nullptr);
   LogLine("installed %d, counted %d", size / sizeof(EFI_HII_HANDLE),
-          FromBytes<uint64_t>(CopyCachedValue(kDynamicPageCountVariable)));
+          FromBytes<uint64_t>(CopyCachedValue(kDynamicPageCountIndex)));
   for (const InstalledFormset& formset : FormsetTable()) ListFormset(formset);
 }
 

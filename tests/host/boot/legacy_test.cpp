@@ -23,7 +23,7 @@ namespace {
 constexpr uint16_t kDisabled = 0xFF00;
 constexpr uint16_t kUnranked = BBS_UNPRIORITIZED_ENTRY;
 constexpr uint16_t kBarred = BBS_DO_NOT_BOOT_FROM;
-constexpr uint32_t kDeviceOrder = forms::kLegacyDevOrderVariable;
+constexpr uint32_t kDeviceOrder = forms::kLegacyDevOrderIndex;
 
 // The devices of the BBS table.
 enum : uint16_t { kA, kB, kC, kD, kDvd, kNet };
@@ -96,7 +96,7 @@ TEST_F(LegacyTest, EachOptionTakesOneGroupAndThoseWithoutLeaveTheOrder) {
   EXPECT_EQ(DeleteBootOption(1), EFI_UNSUPPORTED);
   EXPECT_THAT(boxes_, IsEmpty());
 
-  Choose(forms::kBootOrderVariable, 0, 2);
+  Choose(forms::kBootOrderIndex, 0, 2);
   ASSERT_EQ(SaveChanges(), EFI_SUCCESS);
   EXPECT_EQ(StoredGroups(), groups);
   EXPECT_THAT(StoredWords(kBootOrderVariable), ElementsAre(2, 1, 4));
@@ -128,7 +128,7 @@ TEST_F(LegacyTest, DisablingADeviceStoresItLastWithItsPath) {
   EXPECT_EQ(GetBootOptionName(*FindBootOption(2)), u"b");
   EXPECT_TRUE(IsBootMenuEntryDisabled(1, EntryOrder::kByRecord, EntryState::kEdited));
   EXPECT_FALSE(IsBootMenuEntryDisabled(1));
-  Choose(forms::kBootOrderVariable, 0, 2);
+  Choose(forms::kBootOrderIndex, 0, 2);
   ASSERT_EQ(SaveChanges(), EFI_SUCCESS);
 
   EXPECT_EQ(StoredGroups(),

@@ -107,7 +107,7 @@ class PlatformHooksTest : public BootFixture {
     return Slice(*variables().Get(kSetupVariable), first, last);
   }
   static Bytes CachedSetup(size_t first, size_t last) {
-    return Slice(forms::CopyCachedValue(forms::kSetupVariable), first, last);
+    return Slice(forms::CopyCachedValue(forms::kSetupIndex), first, last);
   }
 
   Platform platform_{machine_};
@@ -148,7 +148,7 @@ TEST_F(PlatformHooksTest, TheUsersChoiceBeatsAForcedCsmWhichBeatsSecureBoot) {
   EXPECT_THAT(StoredSetup(438, 438), ElementsAre(2));
 
   RunHook(HOOK_SETUP_ENTERED);
-  forms::SetValueNumber(forms::kSetupVariable, 432, 1, 0);
+  forms::SetValueNumber(forms::kSetupIndex, 432, 1, 0);
   ASSERT_EQ(SaveChanges(), EFI_SUCCESS);
   EXPECT_THAT(StoredSetup(433, 433), ElementsAre(kCsmOn));
   EXPECT_FALSE(variables().Contains(kDefaultBootOrderVariable));

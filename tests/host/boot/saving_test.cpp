@@ -15,7 +15,7 @@ namespace engine {
 namespace {
 
 constexpr VariableId kTimeout{u"Timeout", kSetupGuid};
-constexpr uint32_t kOrder = forms::kBootOrderVariable;
+constexpr uint32_t kOrder = forms::kBootOrderIndex;
 
 class SavingTest : public BootFixture {
  protected:
@@ -78,10 +78,10 @@ TEST_F(SavingTest, DriverOptionsAreOrderedDisabledAndDeletedAlike) {
   }
   EnterSetup();
   ASSERT_EQ(DeleteDriverOption(6), EFI_SUCCESS);
-  forms::SETUP_CONTROL control = ControlOf(forms::kDriverOrderVariable);
+  forms::SETUP_CONTROL control = ControlOf(forms::kDriverOrderIndex);
   BuildDriverOptionChoices(control, 0);
   EXPECT_THAT(OptionTexts(control), ElementsAre(u"0005", u"0007", u"Disabled"));
-  Choose(forms::kDriverOrderVariable, 0, P);
+  Choose(forms::kDriverOrderIndex, 0, P);
 
   ASSERT_EQ(SaveChanges(), EFI_SUCCESS);
   EXPECT_THAT(StoredWords(kDriverOrderVariable), ElementsAre(7, 5));
@@ -99,7 +99,7 @@ TEST_F(SavingTest, ADeletionIsUndoneByDiscardingAndMadeFinalBySaving) {
   ASSERT_EQ(DeleteBootOption(3), EFI_SUCCESS);
   EXPECT_EQ(DeleteBootOption(3), EFI_NOT_FOUND);
   EXPECT_THAT(Image(), ElementsAre(2, 4));
-  EXPECT_EQ(Cached(forms::kBootOptionCountVariable), 2);
+  EXPECT_EQ(Cached(forms::kBootOptionCountIndex), 2);
   EXPECT_THAT(boxes_, testing::Each(u"SUCCESS: Boot Option Deleted Successfully"));
 
   ASSERT_EQ(LoadPreviousValues(), EFI_SUCCESS);
@@ -111,7 +111,7 @@ TEST_F(SavingTest, ADeletionIsUndoneByDiscardingAndMadeFinalBySaving) {
   ASSERT_EQ(DeleteBootOption(2), EFI_SUCCESS);
   ASSERT_EQ(SaveChanges(), EFI_SUCCESS);
   ASSERT_EQ(LoadPreviousValues(), EFI_SUCCESS);
-  EXPECT_EQ(Cached(forms::kBootOptionCountVariable), 3);
+  EXPECT_EQ(Cached(forms::kBootOptionCountIndex), 3);
   machine_.PowerCycle();
   Enumerate();
   EXPECT_THAT(StoredWords(kBootOrderVariable), ElementsAre(1, 3, 4));
@@ -128,7 +128,7 @@ TEST_F(SavingTest, ARefusedWriteIsAnErrorOnlyWhenItLosesAnEdit) {
   variables().write_fault(kTimeout).FailAlways(EFI_WRITE_PROTECTED);
   EXPECT_EQ(SaveChanges(), EFI_SUCCESS);
 
-  Choose(forms::kTimeoutVariable, 0, 9);
+  Choose(forms::kTimeoutIndex, 0, 9);
   Choose(kOrder, 0, 2);
   forms::Edits().reset_required = true;
   EXPECT_EQ(SaveChanges(), EFI_WRITE_PROTECTED);
@@ -144,7 +144,7 @@ TEST_F(SavingTest, ARefusedWriteIsAnErrorOnlyWhenItLosesAnEdit) {
 
 TEST_F(SavingTest, DiscardingGoesBackToTheLastSave) {
   EnterSetup();
-  forms::SETUP_CONTROL language = ControlOf(forms::kLanguageVariable);
+  forms::SETUP_CONTROL language = ControlOf(forms::kLanguageIndex);
   BuildLanguageOptions(language);
   ASSERT_EQ(OptionTexts(language).size(), LanguageTable().size());
   ASSERT_GE(LanguageTable().size(), 2);
@@ -152,8 +152,8 @@ TEST_F(SavingTest, DiscardingGoesBackToTheLastSave) {
   const uint16_t other = LanguageTable()[0].code == first_language;
   EXPECT_EQ(OptionTexts(language)[other], LanguageTable()[other].name);
   const auto edit = [&](uint16_t timeout) {
-    Choose(forms::kTimeoutVariable, 0, timeout);
-    Choose(forms::kLanguageVariable, 0, language.generated_options->options[other].value);
+    Choose(forms::kTimeoutIndex, 0, timeout);
+    Choose(forms::kLanguageIndex, 0, language.generated_options->options[other].value);
     Choose(kOrder, 0, P);
     forms::Edits().reset_required = true;
   };
@@ -162,10 +162,10 @@ TEST_F(SavingTest, DiscardingGoesBackToTheLastSave) {
   answer_ = 1;
   EXPECT_EQ(LoadPreviousValues(AskFirst::kYes), EFI_ABORTED);
   EXPECT_THAT(boxes_, ElementsAre(u"Load Previous Values: Load Previous Values?"));
-  EXPECT_EQ(Cached(forms::kTimeoutVariable), 9);
+  EXPECT_EQ(Cached(forms::kTimeoutIndex), 9);
 
   ASSERT_EQ(LoadPreviousValues(), EFI_SUCCESS);
-  EXPECT_EQ(Cached(forms::kTimeoutVariable), 5);
+  EXPECT_EQ(Cached(forms::kTimeoutIndex), 5);
   EXPECT_THAT(Image(), ElementsAre(1, 2, 3));
   EXPECT_EQ(GetPlatformLanguage(), first_language);
   EXPECT_FALSE(forms::Edits().reset_required);
@@ -175,7 +175,7 @@ TEST_F(SavingTest, DiscardingGoesBackToTheLastSave) {
   ASSERT_EQ(SaveChanges(), EFI_SUCCESS);
   forms::Edits().exit_requested = true;
   ASSERT_EQ(LoadPreviousValues(), EFI_SUCCESS);
-  EXPECT_EQ(Cached(forms::kTimeoutVariable), 8);
+  EXPECT_EQ(Cached(forms::kTimeoutIndex), 8);
   EXPECT_THAT(Image(), ElementsAre(2, 3, P));
   EXPECT_EQ(GetPlatformLanguage(), LanguageTable()[other].code);
   EXPECT_TRUE(forms::Edits().reset_required);
@@ -184,9 +184,9 @@ TEST_F(SavingTest, DiscardingGoesBackToTheLastSave) {
 TEST_F(SavingTest, DiscardingGivesAVariableThatWasNeverStoredItsDefault) {
   machine_.EraseTimeout();
   EnterSetup();
-  Choose(forms::kTimeoutVariable, 0, 3);
+  Choose(forms::kTimeoutIndex, 0, 3);
   ASSERT_EQ(LoadPreviousValues(), EFI_SUCCESS);
-  EXPECT_EQ(Cached(forms::kTimeoutVariable), 10);
+  EXPECT_EQ(Cached(forms::kTimeoutIndex), 10);
 }
 
 TEST_F(SavingTest, DefaultsKeepLanguageAndPasswordsAndFitTheOrder) {
@@ -194,9 +194,9 @@ TEST_F(SavingTest, DefaultsKeepLanguageAndPasswordsAndFitTheOrder) {
   machine_.SetLogoMode(LogoMode::kText);
   StoreWords(kDefaultBootOrderVariable, {9, 3, 8, 1, 7});
   EnterSetup();
-  Choose(forms::kLanguageVariable, 0, 1);
-  const Bytes language = forms::CopyCachedValue(forms::kLanguageVariable);
-  auto passwords = FromBytes<PasswordVariable>(forms::CopyCachedValue(forms::kPasswordVariable));
+  Choose(forms::kLanguageIndex, 0, 1);
+  const Bytes language = forms::CopyCachedValue(forms::kLanguageIndex);
+  auto passwords = FromBytes<PasswordVariable>(forms::CopyCachedValue(forms::kPasswordIndex));
 
   answer_ = 1;
   LoadDefaultValues(forms::StdDefaultValues(),
@@ -207,11 +207,11 @@ TEST_F(SavingTest, DefaultsKeepLanguageAndPasswordsAndFitTheOrder) {
   LoadDefaultValues(forms::StdDefaultValues());
   EXPECT_TRUE(forms::Edits().reset_required);
   EXPECT_EQ(Signals(DEFAULTS_LOADED_SIGNAL), 1);
-  EXPECT_EQ(Cached(forms::kTimeoutVariable), 10);
+  EXPECT_EQ(Cached(forms::kTimeoutIndex), 10);
   EXPECT_THAT(StoredWords(kTimeout), ElementsAre(5));
-  EXPECT_EQ(forms::CopyCachedValue(forms::kLanguageVariable), language);
+  EXPECT_EQ(forms::CopyCachedValue(forms::kLanguageIndex), language);
   passwords.logo_mode = LogoMode{1};
-  EXPECT_EQ(forms::CopyCachedValue(forms::kPasswordVariable), ToVector(BytesOf(passwords)));
+  EXPECT_EQ(forms::CopyCachedValue(forms::kPasswordIndex), ToVector(BytesOf(passwords)));
 
   ASSERT_EQ(SaveChanges(), EFI_SUCCESS);
   EXPECT_THAT(StoredWords(kBootOrderVariable), ElementsAre(3, 1, 2));

@@ -114,12 +114,12 @@ TEST_F(DriverFormsTest, TheMonitorTabsReadingsAreLiveAndAreNoEdits) {
   machine_.OpenTab(u"Monitor");
   const std::u16string first = RowText(u"CPU Temperature");
   EXPECT_TRUE(first.ends_with(u"°C")) << Utf8(first);
-  const Bytes settings = forms::CopyCachedValue(forms::kSetupVariable);
+  const Bytes settings = forms::CopyCachedValue(forms::kSetupIndex);
   for (int second = 0; second < 30 && machine_.FocusedText() == first; ++second) {
     machine_.RunFor(1s);
   }
   EXPECT_NE(machine_.FocusedText(), first);
-  EXPECT_EQ(forms::CopyCachedValue(forms::kSetupVariable), settings);
+  EXPECT_EQ(forms::CopyCachedValue(forms::kSetupIndex), settings);
 }
 
 TEST_F(DriverFormsTest, AHotKeyRunsOnceAndOnlyF12ReachesBehindADialog) {

@@ -38,7 +38,7 @@ class BoardBindingTest : public BrowserTest {
   }
 
   static uint64_t CachedPageCount() {
-    return FromBytes<uint64_t>(CopyCachedValue(kDynamicPageCountVariable));
+    return FromBytes<uint64_t>(CopyCachedValue(kDynamicPageCountIndex));
   }
 
   static const SETUP_CONTROL& CardControl(std::u16string_view prompt) {

@@ -130,7 +130,7 @@ TEST_F(CallbacksTest, ALongOrderedListFitsItsCallbackValue) {
 TEST_F(CallbacksTest, APasswordIsEncodedOnceAndLeavesNoTrace) {
   EnterSetupWith({Form(1, {QuestionCode(Op::kPassword, {1, 1, 0, kInteractive}, {0, 0, 2, 0})})});
   SETUP_CONTROL password = Control(1);
-  password.variable_index = kPasswordVariable;
+  password.variable_index = kPasswordIndex;
   const Bytes encoded{'a' + 1, 1, 'b' + 1, 1};
   EFI_STRING_ID carrier = 0;
   std::u16string seen;
@@ -175,7 +175,7 @@ TEST_F(CallbacksTest, BrowserCallbackServesTheStoreOfTheQuestion) {
     return BrowserCallback(size, change.data(), false);
   };
   EXPECT_EQ(Edit(Control(1, kOtherGuid)), EFI_NOT_FOUND);
-  EXPECT_THAT(CurrentValues()[kSetupVariable], ElementsAre(9, 9, 9, 9));
+  EXPECT_THAT(CurrentValues()[kSetupIndex], ElementsAre(9, 9, 9, 9));
 }
 
 TEST_F(CallbacksTest, RefreshingTakesTheStoredValueOrAsksTheDriver) {

@@ -110,7 +110,7 @@ TEST_F(ParserTest, NoQuestionReachesAValueThatIsNotItsOwn) {
     EXPECT_NE(ValueOf(Control(id, kOtherGuid)), Bytes{id});
   }
   EXPECT_THAT(CurrentValues()[Control(1).variable_index], ElementsAre(0, 0, 1));
-  EXPECT_THAT(CurrentValues()[kSetupVariable], ElementsAre(9, 9, 9, 9));
+  EXPECT_THAT(CurrentValues()[kSetupIndex], ElementsAre(9, 9, 9, 9));
 }
 
 TEST(QuestionOpcodeTest, LimitsFollowTheWidthAndStayInsideTheOpcode) {

@@ -182,7 +182,7 @@ class FailingSaveTest : public SetupFixture {
   void Edit() {
     Edited().lighting = !Stored().lighting;
     Edited<Passwords>().logo_mode = 3 - Edited<Passwords>().logo_mode;
-    Bytes& order = forms::CurrentValues()[forms::kBootOrderVariable];
+    Bytes& order = forms::CurrentValues()[forms::kBootOrderIndex];
     std::swap_ranges(order.begin(), order.begin() + 2, order.begin() + 2);
   }
 };

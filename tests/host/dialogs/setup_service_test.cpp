@@ -31,24 +31,24 @@ TEST_F(SetupServiceTest, TheListsNameEachVariableBesideItsCachedValue) {
     return reinterpret_cast<const forms::compiled::Variable*>(
         static_cast<const uint8_t*>(lists.Variables) + offsets[index]);
   };
-  ASSERT_GT(offsets[-1], forms::kBootOrderVariable);
-  EXPECT_EQ(ViewOf(record(forms::kBootOrderVariable)->name), u"BootOrder");
-  EXPECT_EQ(record(forms::kSetupVariable)->guid, SetupStore::kGuid);
-  EXPECT_EQ(lists.Values[forms::kSetupVariable].Data, static_cast<void*>(&Edited()));
-  EXPECT_EQ(lists.Values[forms::kSetupVariable].Size, sizeof(SetupStore));
+  ASSERT_GT(offsets[-1], forms::kBootOrderIndex);
+  EXPECT_EQ(ViewOf(record(forms::kBootOrderIndex)->name), u"BootOrder");
+  EXPECT_EQ(record(forms::kSetupIndex)->guid, SetupStore::kGuid);
+  EXPECT_EQ(lists.Values[forms::kSetupIndex].Data, static_cast<void*>(&Edited()));
+  EXPECT_EQ(lists.Values[forms::kSetupIndex].Size, sizeof(SetupStore));
 }
 
 TEST_F(SetupServiceTest, AWriteReachesStorageAndTheCacheAndDefaultsOnlyTheCache) {
   SetupStore value = Stored();
   value.lighting = 0;
-  ASSERT_EQ(Service().WriteVariableValue(forms::kSetupVariable, &value, sizeof value), EFI_SUCCESS);
+  ASSERT_EQ(Service().WriteVariableValue(forms::kSetupIndex, &value, sizeof value), EFI_SUCCESS);
   EXPECT_EQ(Edited().lighting, 0);
 
   machine_.Call([] { Service().LoadDefaults(); });
   EXPECT_EQ(Edited().lighting, 1);
   size_t size = 0;
   const PoolPtr<SetupStore> stored{
-      static_cast<SetupStore*>(Service().ReadVariableValue(forms::kSetupVariable, &size))};
+      static_cast<SetupStore*>(Service().ReadVariableValue(forms::kSetupIndex, &size))};
   ASSERT_EQ(size, sizeof(SetupStore));
   EXPECT_EQ(stored->lighting, 0);
 }

@@ -146,21 +146,21 @@ TEST_F(BoardFormsTest, FreshMachineIsAtItsDefaultsAndKeepsLaterChanges) {
   EXPECT_FALSE(CheckNoSubmit());
   for (const SETUP_CONTROL* control : Controls()) {
     if (control->value_width == 0 || control->flags.expression_default ||
-        control->variable_index == kLanguageVariable || IsOrderVariable(control->variable_index)) {
+        control->variable_index == kLanguageIndex || IsOrderVariable(control->variable_index)) {
       continue;
     }
     EXPECT_EQ(ReadControlValue(*control).ValueOr({}), control->std_default)
         << Utf8(GetLocalizedString(control->handle, control->prompt));
   }
 
-  SetValueNumber(kSetupVariable, offsetof(SetupStore, memory_frequency), 2, 3600);
-  SetValueNumber(kSetupVariable, offsetof(SetupStore, dram_voltage), 2, 1200);
+  SetValueNumber(kSetupIndex, offsetof(SetupStore, memory_frequency), 2, 3600);
+  SetValueNumber(kSetupIndex, offsetof(SetupStore, dram_voltage), 2, 1200);
   EXPECT_TRUE(CheckNoSubmit());
 
-  Store(kPasswordVariable, Bytes(81, 1));
+  Store(kPasswordIndex, Bytes(81, 1));
   PowerCycle();
   EnterSetup();
-  EXPECT_EQ(Stored(kPasswordVariable), Bytes(81, 1));
+  EXPECT_EQ(Stored(kPasswordIndex), Bytes(81, 1));
 }
 
 TEST_F(BoardFormsTest, MonitorShowsTheSensors) {
@@ -186,7 +186,7 @@ TEST_F(BoardFormsTest, DeletionListOffersVisibleOptionsUntilTheyAreChosen) {
   add(2, {.attributes = LOAD_OPTION_HIDDEN, .description = u"Hidden"});
   add(3, {.description = u"Legacy", .path = DevicePath{}.Append(NodeKind::kBbs, Bytes(5))});
   add(4, {.description = u"Stick"});
-  Store(kBootOrderVariable, {1, 0, 2, 0, 3, 0, 4, 0});
+  Store(kBootOrderIndex, {1, 0, 2, 0, 3, 0, 4, 0});
   EnterSetup();
   using Groups = LegacyGroupCountStore;
   EXPECT_EQ(*GetValueNumber(*FindVariable(Groups::kName, Groups::kGuid), 0, 2), 1u);
@@ -195,7 +195,7 @@ TEST_F(BoardFormsTest, DeletionListOffersVisibleOptionsUntilTheyAreChosen) {
 
   RemoveOtherFormBrowsers();
   machine_.handles().Install(&FormBrowserInterface());
-  SetValueNumber(kDeleteBootOptionVariable, 0, 2, 1);
+  SetValueNumber(kDeleteBootOptionIndex, 0, 2, 1);
   InvokeControlCallback(Question(kDeleteBootOptionQuestion), BrowserAction::kChanging);
   EXPECT_THAT(OptionTexts(kDeleteBootOptionQuestion),
               testing::ElementsAre(u"Select One to Delete", u"Stick"));
@@ -237,8 +237,8 @@ TEST_F(BoardFormsTest, ProfileBringsSettingsBackUnlessItIsDamaged) {
   ASSERT_EQ(tool.provider(ProfileTransfer::kExport, &data, &size), EFI_SUCCESS);
   const Bytes profile = ToVector(PoolBuffer{data, size}.Span());
   const ValueCache exported = CurrentValues();
-  SetValueNumber(kSetupVariable, offsetof(SetupStore, sata_mode), 1, 1);
-  SetValueNumber(kTimeoutVariable, 0, 2, 3);
+  SetValueNumber(kSetupIndex, offsetof(SetupStore, sata_mode), 1, 1);
+  SetValueNumber(kTimeoutIndex, 0, 2, 3);
   const ValueCache edited = CurrentValues();
 
   Bytes damaged = profile;

@@ -44,84 +44,83 @@ class DefaultsTest : public ModelTest {
 };
 
 TEST_F(DefaultsTest, ControlsOverlayStorageAndTheStoresOverlayBoth) {
-  Store(kSetupVariable, Bytes(sizeof(SetupStore), 0xAA));
-  machine_.variables().Set(kMfgDefaultsVariable, NvarStore(IdOf(kSetupVariable), {0x11}));
+  Store(kSetupIndex, Bytes(sizeof(SetupStore), 0xAA));
+  machine_.variables().Set(kMfgDefaultsVariable, NvarStore(IdOf(kSetupIndex), {0x11}));
   EnterSetup();
 
-  const auto standard = FromBytes<SetupStore>(StdDefaultValues()[kSetupVariable]);
-  const auto factory = FromBytes<SetupStore>(MfgDefaultValues()[kSetupVariable]);
+  const auto standard = FromBytes<SetupStore>(StdDefaultValues()[kSetupIndex]);
+  const auto factory = FromBytes<SetupStore>(MfgDefaultValues()[kSetupIndex]);
   EXPECT_EQ(standard.reserved_0[0], 0xAA);
   EXPECT_EQ(standard.performance_mode, 2);
   EXPECT_EQ(factory.reserved_0[0], 0x11);
   EXPECT_EQ(factory.reserved_0[1], 0xAA);
   EXPECT_EQ(factory.performance_mode, 1);
   // The date, the time and the buttons name this variable without keeping anything in it.
-  EXPECT_EQ(StdDefaultValues()[kSetupVariable].size(), sizeof(SetupStore));
-  EXPECT_EQ(StdDefaultValues()[kLanguageVariable], Stored(kLanguageVariable));
-  EXPECT_EQ(Edits().saved_language, Stored(kLanguageVariable));
+  EXPECT_EQ(StdDefaultValues()[kSetupIndex].size(), sizeof(SetupStore));
+  EXPECT_EQ(StdDefaultValues()[kLanguageIndex], Stored(kLanguageIndex));
+  EXPECT_EQ(Edits().saved_language, Stored(kLanguageIndex));
 }
 
 TEST_F(DefaultsTest, NoDefaultReplacesAPassword) {
-  Store(kPasswordVariable, Passwords(7, 0));
-  machine_.variables().Set(kStdDefaultsVariable,
-                           NvarStore(IdOf(kPasswordVariable), Passwords(9, 2)));
+  Store(kPasswordIndex, Passwords(7, 0));
+  machine_.variables().Set(kStdDefaultsVariable, NvarStore(IdOf(kPasswordIndex), Passwords(9, 2)));
   EnterSetup();
-  EXPECT_EQ(StdDefaultValues()[kPasswordVariable], Passwords(7, 2));
-  EXPECT_EQ(MfgDefaultValues()[kPasswordVariable], Passwords(7, 1));
+  EXPECT_EQ(StdDefaultValues()[kPasswordIndex], Passwords(7, 2));
+  EXPECT_EQ(MfgDefaultValues()[kPasswordIndex], Passwords(7, 1));
 }
 
 TEST_F(DefaultsTest, OrdersHaveADefaultOnlyWhenThePlatformStoredOne) {
-  Store(kBootOrderVariable, {1, 0});
-  Store(kDriverOrderVariable, {1, 0});
+  Store(kBootOrderIndex, {1, 0});
+  Store(kDriverOrderIndex, {1, 0});
   machine_.variables().Set(kDefaultBootOrderVariable, Bytes{2, 0, 1, 0});
   EnterSetup();
-  EXPECT_EQ(StdDefaultValues()[kBootOrderVariable], (Bytes{2, 0, 1, 0}));
-  EXPECT_EQ(MfgDefaultValues()[kBootOrderVariable], Bytes{});
-  EXPECT_EQ(StdDefaultValues()[kDriverOrderVariable], Bytes{});
+  EXPECT_EQ(StdDefaultValues()[kBootOrderIndex], (Bytes{2, 0, 1, 0}));
+  EXPECT_EQ(MfgDefaultValues()[kBootOrderIndex], Bytes{});
+  EXPECT_EQ(StdDefaultValues()[kDriverOrderIndex], Bytes{});
 }
 
 TEST_F(DefaultsTest, UserDefaultsSurviveAPowerCycleWithoutPasswordsOrStatus) {
-  Store(kPasswordVariable, Passwords(7, 2));
-  Store(kDriverOptionCountVariable, {5, 0});
+  Store(kPasswordIndex, Passwords(7, 2));
+  Store(kDriverOptionCountIndex, {5, 0});
   EnterSetup();
   EXPECT_EQ(RestoreUserDefaults(), EFI_NOT_FOUND);
-  SetValueNumber(kTimeoutVariable, 0, 2, 3);
+  SetValueNumber(kTimeoutIndex, 0, 2, 3);
   ASSERT_EQ(SaveUserDefaults(), EFI_SUCCESS);
   const Bytes slots(40, 7);
-  const Bytes blob = Stored(kUserDefaultsVariable);
+  const Bytes blob = Stored(kUserDefaultsIndex);
   EXPECT_EQ(std::search(blob.begin(), blob.end(), slots.begin(), slots.end()), blob.end());
 
   PowerCycle();
-  Store(kPasswordVariable, Passwords(8, 0));
-  Store(kDriverOptionCountVariable, {1, 0});
+  Store(kPasswordIndex, Passwords(8, 0));
+  Store(kDriverOptionCountIndex, {1, 0});
   EnterSetup();
   ASSERT_EQ(RestoreUserDefaults(), EFI_SUCCESS);
-  EXPECT_EQ(*GetValueNumber(kTimeoutVariable, 0, 2), 3u);
-  EXPECT_EQ(CopyCachedValue(kPasswordVariable), Passwords(8, 2));
-  EXPECT_EQ(*GetValueNumber(kDriverOptionCountVariable, 0, 2), 1u);
+  EXPECT_EQ(*GetValueNumber(kTimeoutIndex, 0, 2), 3u);
+  EXPECT_EQ(CopyCachedValue(kPasswordIndex), Passwords(8, 2));
+  EXPECT_EQ(*GetValueNumber(kDriverOptionCountIndex, 0, 2), 1u);
   EXPECT_TRUE(Edits().reset_required);
 }
 
 TEST_F(DefaultsTest, UserDefaultsFindMovedVariablesAndRefuseADamagedBlob) {
-  const SETUP_VARIABLE& timeout = VariableList()[kTimeoutVariable];
+  const SETUP_VARIABLE& timeout = VariableList()[kTimeoutIndex];
   const UserDefault entries[] = {{40, timeout.guid, timeout.name, {4, 0}},
-                                 {kTimeoutVariable, timeout.guid, timeout.name, {9, 9, 9}},
-                                 {kTimeoutVariable, timeout.guid, u"Gone", {8, 8}}};
+                                 {kTimeoutIndex, timeout.guid, timeout.name, {9, 9, 9}},
+                                 {kTimeoutIndex, timeout.guid, u"Gone", {8, 8}}};
   const Bytes blob = SerializeUserDefaults(entries);
   EXPECT_EQ(blob.size(), 4u + 3 * 102 + 7);
 
-  Store(kUserDefaultsVariable, Bytes(blob.begin(), blob.end() - 1));
+  Store(kUserDefaultsIndex, Bytes(blob.begin(), blob.end() - 1));
   EnterSetup();
   EXPECT_EQ(RestoreUserDefaults(), EFI_VOLUME_CORRUPTED);
-  EXPECT_EQ(*GetValueNumber(kTimeoutVariable, 0, 2), 10u);
+  EXPECT_EQ(*GetValueNumber(kTimeoutIndex, 0, 2), 10u);
 
-  ASSERT_EQ(WriteVariableValue(kUserDefaultsVariable, blob), EFI_SUCCESS);
+  ASSERT_EQ(WriteVariableValue(kUserDefaultsIndex, blob), EFI_SUCCESS);
   EXPECT_EQ(RestoreUserDefaults(), EFI_SUCCESS);
-  EXPECT_EQ(CopyCachedValue(kTimeoutVariable), (Bytes{4, 0}));
+  EXPECT_EQ(CopyCachedValue(kTimeoutIndex), (Bytes{4, 0}));
 
   machine_.variables().write_fault().FailAlways();
   EXPECT_EQ(SaveUserDefaults(), EFI_DEVICE_ERROR);
-  EXPECT_EQ(CopyCachedValue(kUserDefaultsVariable), blob);
+  EXPECT_EQ(CopyCachedValue(kUserDefaultsIndex), blob);
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ TEST_F(WizardTest, TuningShowsTheEstimateAndStoresTheChoicesOnlyAfterYes) {
 
   Click({u"Next", u"No"});
   EXPECT_TRUE(machine_.Shows(u"System Language"));
-  EXPECT_EQ(*forms::GetValueNumber(forms::kSetupVariable, offsetof(SetupStore, tuning_scenario), 2),
+  EXPECT_EQ(*forms::GetValueNumber(forms::kSetupIndex, offsetof(SetupStore, tuning_scenario), 2),
             0u);
 
   machine_.Press(SCAN_F11);
@@ -79,7 +79,7 @@ TEST_F(WizardTest, ARefusedSaveChangesNothingInEitherWizard) {
   machine_.OpenTab(u"Overclocking");
   machine_.Choose(u"Memory Frequency", u"DDR4-3466");
   machine_.Choose(u"DRAM Voltage", u"1.200");
-  const Bytes edited = forms::CopyCachedValue(forms::kSetupVariable);
+  const Bytes edited = forms::CopyCachedValue(forms::kSetupIndex);
 
   machine_.Press(SCAN_F11);
   GoToTuningNotice();
@@ -90,7 +90,7 @@ TEST_F(WizardTest, ARefusedSaveChangesNothingInEitherWizard) {
   Click({u"Ok"});
 
   EXPECT_FALSE(machine_.reset());
-  EXPECT_EQ(forms::CopyCachedValue(forms::kSetupVariable), edited);
+  EXPECT_EQ(forms::CopyCachedValue(forms::kSetupIndex), edited);
   EXPECT_FALSE(machine_.variables().Contains(kWizardRaidFlagVariable));
   machine_.Press(SCAN_ESC);
   EXPECT_TRUE(machine_.FocusedText().starts_with(u"DRAM Voltage"));
