@@ -1,16 +1,19 @@
 """The easy mode and the start page on the virtual board."""
 
+from pathlib import Path
+
 from tests.qemu.harness.variables import WAIT_FOR_EVER
 from tools.machine.disks import DEFAULT_LOADER
-from tools.paths import FIRMWARE
 
 START_IN_EASY_MODE, PERFORMANCE_MODE = 446, 447
 RIGHT_ARROW = (949, 272)
 FIRST_BOOT_ROW, SECOND_BOOT_ROW = (900, 390), (900, 445)
+# A USB drive with a loader comes first in a new board's order: this one boots unless the drag took.
+MEMTEST = Path("/boot/memtest86+x64.efi")
 
 
-def test_a_profile_and_a_dragged_order_are_saved(machine):
-    machine.usb.write(DEFAULT_LOADER, (FIRMWARE / "demo.efi").read_bytes())
+def test_a_profile_and_a_dragged_order_are_saved_and_booted(machine):
+    machine.usb.write(DEFAULT_LOADER, MEMTEST.read_bytes())
     machine.patch_variable("Setup", {START_IN_EASY_MODE: 1})
     machine.set_timeout(WAIT_FOR_EVER)
     machine.power_on()
@@ -26,6 +29,11 @@ def test_a_profile_and_a_dragged_order_are_saved(machine):
     machine.wait_for_boot(2)
     assert machine.variable("Setup")[PERFORMANCE_MODE] == 0
     assert machine.variable("BootOrder") == before[2:4] + before[:2] + before[4:]
+
+    machine.power_off()
+    machine.set_timeout(0)
+    machine.power_on()
+    machine.wait_for_text("The demo disk has booted.")
 
 
 def test_the_shell_tile_launches_and_returns(machine):

@@ -145,6 +145,14 @@ void ShowAdvancedMode() {
   }
 }
 
+void ShowAdvancedModeAtStart() {
+  PageNode* const tree = AdvancedModeTree();
+  if (!tree) return;
+  OpenForm().tree = tree;
+  ShowOpenForm();
+  OpenStartForm();
+}
+
 void ReplaceLostForm() {
   if (!OpenForm().node && !OpenFormPage(OpenForm().page_id)) OpenStartForm();
 }
@@ -153,6 +161,10 @@ PageNode& TabRow() { return *Mode().tab_row; }
 
 PageNode& FormArea() { return *Mode().form_area; }
 
-void SetHelpText(std::u16string text) { SetNodeValue(*Mode().help_box, std::move(text)); }
+void SetHelpText(std::function<std::u16string()> help) {
+  PageNode& box = *Mode().help_box;
+  box.item.fetch = [help = std::move(help)] { return toolkit::Value{help()}; };
+  UpdateNodeText(box);
+}
 
 }  // namespace setup

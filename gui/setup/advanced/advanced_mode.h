@@ -2,6 +2,7 @@
 // bar, with a help box below and the hardware monitor at the side.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "gui/setup/pages/page_node.h"
@@ -16,6 +17,8 @@ bool IsAdvancedModeShown();
 
 // Shows the page with the form that was open last, or with the start form.
 void ShowAdvancedMode();
+// Shows the page afresh, at the start form, as at setup entry.
+void ShowAdvancedModeAtStart();
 
 // Opens the start form when the open one has been taken away.
 void ReplaceLostForm();
@@ -23,6 +26,7 @@ void ReplaceLostForm();
 // The parents of the tabs and of the form pages.
 PageNode& TabRow();
 PageNode& FormArea();
-void SetHelpText(std::u16string text);
+// The help is fetched again when the language changes.
+void SetHelpText(std::function<std::u16string()> help);
 
 }  // namespace setup

@@ -141,13 +141,14 @@ void OnControlRowFocus(const ItemRecord& row, bool leaving) {
   if (!AdvancedModeTree() || !IsWithin(row.node, FormArea())) return;
   if (leaving || !row.control) return ShowFormHelp();
   RememberFocusedRow(row.node);
-  SetHelpText(GetControlHelp(*row.control));
+  SetHelpText([control = row.control] { return GetControlHelp(*control); });
 }
 
 void ShowFormHelp() {
   const forms::SETUP_PAGE* const page = FindPageById(OpenForm().page_id);
   const FormExtension* const extension = page ? ExtensionOf(*page) : nullptr;
-  SetHelpText(extension && extension->help != 0 ? GetLocalizedString(extension->help) : u"");
+  const EFI_STRING_ID help = extension ? extension->help : 0;
+  SetHelpText([help] { return help != 0 ? GetLocalizedString(help) : std::u16string{}; });
 }
 
 }  // namespace setup

@@ -54,8 +54,9 @@ void OnTilesReordered() {
   Page().layout_order.assign(order.begin(), order.end());
 }
 
+// The forms stay bound from setup entry on, so the tile only goes back to where setup begins.
 void OnSetupTile() {
-  ShowAdvancedMode();
+  ShowAdvancedModeAtStart();
   EnterEasyModeIfPreferred();
 }
 

@@ -187,6 +187,8 @@ TEST_F(SpecialRowsTest, TheLanguageRowTranslatesPagesThatWereBuiltBefore) {
   EXPECT_EQ(AsciiFromBytes(*machine_.variables().Get(kPlatformLangVariable)), "de-DE");
   EXPECT_FALSE(machine_.Shows(u"System Language"));
   EXPECT_TRUE(machine_.FocusedText().ends_with(u" | Deutsch"));
+  // The help of the row that keeps the focus is translated too.
+  EXPECT_TRUE(machine_.Shows(u"Wählt die Sprache des Setups."));
 
   for (int tab = 0; tab < 4; ++tab) machine_.Press(SCAN_RIGHT);
   machine_.Settle();

@@ -23,6 +23,8 @@ class StartPageTest : public BootOptionsTest {
   void EnterSetupAndSave() {
     machine_.ClickText(u"Setup");
     ASSERT_TRUE(IsAdvancedModeShown());
+    // Back at the start form, not on the Exit tab that led here.
+    ASSERT_TRUE(machine_.FocusedText().starts_with(u"System Language"));
     SaveAndReset();
   }
 };
