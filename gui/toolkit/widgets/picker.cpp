@@ -206,6 +206,8 @@ void CPicker::Open() {
 
   CFocusManager::GetInstance().InsertAfter(GetView(), FocusRun());
   ChooseField(0);
+  // A list around the picker scrolls, so that the grown picker is not cut at its edge.
+  GetView().NotifyAncestors(CMD_SHOW_FOCUSED);
   ReportEvent(EventCode::kTimer, kPickerOpened);
 }
 
