@@ -97,35 +97,42 @@ void AddButtons(PageNode& panel) {
 
 void AddFields(PageNode& panel) {
   constexpr EFI_TIME kNoon{.Year = 2024, .Month = 1, .Day = 31, .Hour = 12};
-  auto add_field = [&panel, y = 6](Widget widget, Value value,
-                                   std::optional<ValueType> type = {}) mutable -> ItemRecord& {
-    y += 34;
+  static constexpr LayoutRow kGap[] = {{PropListSpacing, 6}};
+  static constexpr LayoutRow kNote[] = {{PropFontSize, 14}, {PropTextColor, theme::kText}};
+  // In a list, as on the setup's pages, so that an opened picker moves the rows below it.
+  PageNode& list = Add(panel, {.widget = kVerticalList, .box = {14, 40, 216, 204}, .style = kGap});
+  auto add_field = [&list](Widget widget, Value value,
+                           std::optional<ValueType> type = {}) -> ItemRecord& {
     const ItemRow row{.widget = widget,
                       .value_type = type,
-                      .box = {14, y, 208},
+                      .box = {0, 0, 204},
                       .style = style::kField,
                       .focusable = true};
-    return Add(panel, row, std::move(value)).item;
+    return Add(list, row, std::move(value)).item;
   };
   add_field(kTextEdit, 13, ValueType::kUint16).descriptor = toolkit::NumberLimits{3, 50, 5};
   add_field(kTextEdit, u"secret", ValueType::kPassword).descriptor = toolkit::TextLimits{0, 20};
   add_field(kComboBox, 12).descriptor = Options(25);
   add_field(kDatePicker, kNoon);
   add_field(kTimePicker, kNoon);
-
-  static constexpr LayoutRow kNote[] = {{PropFontSize, 14}, {PropTextColor, theme::kText}};
-  Add(panel, {.widget = kInlineEdit, .box = {24, 212, 198, 28}, .style = kNote, .focusable = true},
+  Add(list, {.widget = kInlineEdit, .box = {10, 0, 194, 28}, .style = kNote, .focusable = true},
       u"Inline edit")
       .item.descriptor = toolkit::TextLimits{0, 60};
 }
 
 void AddIndicators(PageNode& panel) {
+  // The top bar's clock: it shows the focus and the pointer by its colour.
+  static constexpr LayoutRow kClockLook[] = {{PropFontSize, 16},
+                                             {PropTextColor, theme::kText},
+                                             {PropFocusTextColor, theme::kAccent},
+                                             {PropHoverTextColor, theme::kAccent},
+                                             {PropHoverFocusTextColor, theme::kAccent}};
   static constexpr toolkit::ChartSeries kSeries{.full_scale = 100};
   static constexpr LayoutRow kGraph[] = {{PropSeriesData, &kSeries}};
   static constexpr LayoutRow kGauge[] = {
       {PropBackColor, theme::kLightSurface}, {PropScaleMin, 135}, {PropScaleMax, 405}};
 
-  Add(panel, {.widget = kClock, .box = {14, 44, 170, 36}, .style = style::kText<16, theme::kText>});
+  Add(panel, {.widget = kClock, .box = {14, 44, 170, 36}, .style = kClockLook});
   Add(panel, {.link = kFan, .widget = kSpinner, .box = {200, 44, 32, 32}});
   Add(panel, {.widget = kProgressBar, .value_type = ValueType::kUint8, .box = {14, 104, 218, 14}},
       60);

@@ -101,7 +101,15 @@ bool CPageContainer::OnKey(ACTION_CODE action) {
   if (action == ACTION_END && FocusLastMember()) return true;
 
   const auto direction = action == ACTION_NEXT_FIELD ? Direction::kForward : DirectionOf(action);
-  if (direction && MoveFocusTo(ChainNeighbour(*direction))) return true;
+  if (direction) {
+    CView* neighbour = ChainNeighbour(*direction);
+    const KeepAlive keep_alive{neighbour};
+    if (MoveFocusTo(neighbour)) {
+      // The chain does not follow the screen: a list around the member brings it into sight.
+      neighbour->NotifyAncestors(CMD_SHOW_FOCUSED);
+      return true;
+    }
+  }
   return ReportEvent(ControlEvent::ForKey(action, GetKeyChar())).handled;
 }
 

@@ -62,10 +62,8 @@ CComboBox::~CComboBox() { CloseList(); }
 void CComboBox::ApplyProperties(PropertyList properties) {
   Base::ApplyProperties(properties);
   for (const auto& [id, value] : properties) {
+    if (PlaceLabel(id, value)) continue;
     switch (id) {
-      case PropTextAlign: GetLabel().SetVAlign(value.As<TextAlign>()); break;
-      case PropTextIndent: GetLabel().GetView().SetX(value.Int()); break;
-      case PropTextInset: GetLabel().SetRightInset(value.Int()); break;
       case PropComboFlag: may_open_above_ = value.Flag(); break;
       case PropArrowWidth: arrow_.GetView().SetWidth(value.Int()); break;
       case PropArrowHeight: arrow_.GetView().SetHeight(value.Int()); break;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <variant>
 
 #include "gui/toolkit/animation/animation.h"
@@ -61,7 +62,9 @@ class CControl : public CWidget {
   virtual void SetState(ControlState state);
   // Makes buttons and switches look disabled while they go on working.
   bool IsGreyed() const { return greyed_; }
-  void SetGreyed(bool greyed) { greyed_ = greyed; }
+  void SetGreyed(bool greyed) {
+    if (std::exchange(greyed_, greyed) != greyed) UpdateLook();
+  }
 
   virtual void SetFocusable(bool focusable);
   // Enters a focusable control in the focus chain, enabled if its state is normal.

@@ -127,10 +127,8 @@ CButton& CPicker::AddStepButton(size_t field, int step) {
 void CPicker::ApplyProperties(PropertyList properties) {
   Base::ApplyProperties(properties);
   for (const auto& [id, value] : properties) {
+    if (PlaceLabel(id, value)) continue;
     switch (id) {
-      case PropTextAlign: GetLabel().SetVAlign(value.As<TextAlign>()); break;
-      case PropTextIndent: GetLabel().GetView().SetX(value.Int()); break;
-      case PropTextInset: GetLabel().SetRightInset(value.Int()); break;
       case PropHeight:
         GetLabel().GetView().SetAutoHeight(GetView().GetAutoHeight());
         OnHeightChanged();
@@ -208,6 +206,8 @@ void CPicker::Open() {
 
   CFocusManager::GetInstance().InsertAfter(GetView(), FocusRun());
   ChooseField(0);
+  // A list around the picker scrolls, so that the grown picker is not cut at its edge.
+  GetView().NotifyAncestors(CMD_SHOW_FOCUSED);
   ReportEvent(EventCode::kTimer, kPickerOpened);
 }
 

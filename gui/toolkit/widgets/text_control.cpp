@@ -16,6 +16,15 @@ void CTextControl::ApplyProperties(PropertyList properties) {
   if (Style().font_size != 0) label_.SetFontSize(Style().font_size);
 }
 
+bool CTextControl::PlaceLabel(PropertyId id, const PropertyValue& value) {
+  switch (id) {
+    case PropTextAlign: label_.SetVAlign(value.As<TextAlign>()); return true;
+    case PropTextIndent: label_.GetView().SetX(value.Int()); return true;
+    case PropTextInset: label_.SetRightInset(value.Int()); return true;
+    default: return false;
+  }
+}
+
 void CTextControl::OnWidthChanged() {
   Base::OnWidthChanged();
   if (!label_.GetView().GetAutoWidth()) label_.GetView().SetWidth(GetContentView().GetWidth());

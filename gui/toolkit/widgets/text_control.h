@@ -30,6 +30,10 @@ class CTextControl : public CReactiveControl {
   void ShowTextColor(Look look);
   void ShowBackColor(Look look);
 
+  // Reads the label's vertical alignment, indent and right inset from a property; false for any
+  // other property.
+  bool PlaceLabel(PropertyId id, const PropertyValue& value);
+
   // The size that the control needs to show all of its label.
   int WidthAroundLabel() const;
   int HeightAroundLabel() const;

@@ -12,10 +12,7 @@ CTextField::CTextField(CView& parent) : CTextControl{parent} {
 
 void CTextField::ApplyProperties(PropertyList properties) {
   Base::ApplyProperties(properties);
-  for (const auto& [id, value] : properties) {
-    if (id == PropTextAlign) GetLabel().SetVAlign(value.As<TextAlign>());
-    if (id == PropTextIndent) GetLabel().GetView().SetX(value.Int());
-  }
+  for (const auto& [id, value] : properties) PlaceLabel(id, value);
   if (Style().back_color.normal == 0 && GetLook() == Look::kNormal) {
     Style().back_color.normal = GetView().GetBackColor();
   }

@@ -84,6 +84,41 @@ TEST_F(PageTest, EndWithNothingFocusedGoesToTheLastControlAndScrollsItsList) {
   EXPECT_EQ(Focused(), &loose);
 }
 
+// A row that leaves keys to its page, as a list item does with Tab.
+class QuietRow : public CControl {
+ public:
+  using CControl::CControl;
+  bool OnKey(ACTION_CODE /*action*/) override { return false; }
+};
+
+TEST_F(PageTest, AMemberReachedThroughTheChainIsScrolledIntoSight) {
+  auto& page = AddControl<CPageContainer>(Desktop(), {{PropWidth, 300}, {PropHeight, 300}});
+  auto& list = AddControl<CVerticalListContainer>(*page.GetChildHost(),
+                                                  {{PropWidth, 200}, {PropHeight, 100}});
+  std::vector<CView*> rows;
+  for (int i = 0; i < 6; ++i) {
+    rows.push_back(
+        &AddControl<QuietRow>(*list.GetChildHost(),
+                              {{PropWidth, 150}, {PropHeight, 30}, {PropFocusable, true}})
+             .GetView());
+  }
+  Focus().SetFocus(rows[0]);
+  const auto scrolled = [&list] { return -list.GetListContent().GetY(); };
+
+  for (int i = 0; i < 3; ++i) Press(u'\t');
+  EXPECT_EQ(Focused(), rows[3]);
+  EXPECT_EQ(scrolled(), 20);
+  for (int i = 0; i < 2; ++i) Press(u'\t');
+  EXPECT_EQ(Focused(), rows[5]);
+  EXPECT_EQ(scrolled(), 80);
+  // Keys that the list takes itself slide it as before.
+  PressAndSettle(SCAN_UP);
+  PressAndSettle(SCAN_UP);
+  PressAndSettle(SCAN_UP);
+  EXPECT_EQ(Focused(), rows[2]);
+  EXPECT_EQ(scrolled(), 60);
+}
+
 TEST_F(PageTest, UnusedKeysAndOneTimerReachTheCallback) {
   auto& page = AddControl<CSlidingPageContainer>(Desktop(), {{PropTimerPeriod, 10}});
   constexpr LayoutProperty kAgain[] = {{PropTimerPeriod, 10}};

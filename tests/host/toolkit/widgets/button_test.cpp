@@ -78,7 +78,6 @@ TEST_F(ButtonTest, ShowsThePictureOrColourOfEachLook) {
   App().SetFocus(&button.GetView());
   EXPECT_EQ(title.GetForeColor(), 0xff222222);
   button.SetGreyed(false);
-  button.UpdateLook();
   EXPECT_EQ(title.GetForeColor(), 0xff111111);
 }
 

@@ -1,3 +1,4 @@
+#include "gui/toolkit/containers/vertical_list_container.h"
 #include "gui/toolkit/widgets/button.h"
 #include "gui/toolkit/widgets/date_picker.h"
 #include "gui/toolkit/widgets/time_picker.h"
@@ -76,6 +77,20 @@ TEST_F(PickerTest, StaysClosedWithoutAValue) {
   const auto& picker = AddPicker<CDatePicker>({});
   Press(fake::kEnter);
   EXPECT_FALSE(picker.IsOpen());
+}
+
+TEST_F(PickerTest, AnOpenedPickerIsScrolledIntoSightInItsList) {
+  auto& list = AddControl<CVerticalListContainer>(Desktop(), {{PropWidth, 300}, {PropHeight, 160}});
+  AddControl<CControl>(*list.GetChildHost(), {{PropWidth, 300}, {PropHeight, 120}});
+  auto& picker = AddControl<CDatePicker>(
+      *list.GetChildHost(), {{PropWidth, 300}, {PropHeight, 30}, {PropFocusable, true}});
+  picker.SetDisplayData(EFI_TIME{.Year = 2024, .Month = 1, .Day = 31});
+  Focus().SetFocus(&picker.GetView());
+  Press(fake::kEnter);
+  ASSERT_TRUE(picker.IsOpen());
+  const CView& view = picker.GetView();
+  EXPECT_GT(view.GetHeight(), 40);
+  EXPECT_EQ(view.GetAbsY() + view.GetHeight(), list.GetView().GetAbsY() + 160);
 }
 
 }  // namespace
