@@ -4,6 +4,7 @@
 
 #include "platform/base/text.h"
 #include "platform/protocols/pppoe_data.h"
+#include "platform/uefi/pool.h"
 #include "platform/uefi/protocol.h"
 #include "platform/variables/update_variables.h"
 #include "tests/fake/machine.h"
@@ -234,6 +235,66 @@ TEST_F(ConnectionTest, RepeatedAnswersDoNoHarm) {
     return parsed.ethernet.source == fake::ScriptedConcentrator::kAddress && !is_request ? 2 : 1;
   };
   EXPECT_EQ(ConnectByPppoe(), EFI_SUCCESS);
+}
+
+// Other drivers may use what the update screens leave alone: the built-in name, a plain archive,
+// an address from text and an orderly close.
+TEST_F(ConnectionTest, TheProtocolsAlsoServeWhatTheScreensLeaveAlone) {
+  auto& stick = machine_.Add<fake::Volume>(fake::UsbPath(1));
+  ASSERT_EQ(Connect(Dhcp{}), EFI_SUCCESS);
+  auto& dns = *LocateProtocol<TAVO_DNS_PROTOCOL>();
+  auto& http = *LocateProtocol<TAVO_HTTP_PROTOCOL>();
+  auto& download = *LocateProtocol<TAVO_DOWNLOAD_PROTOCOL>();
+
+  std::string asked;
+  card_.on_datagram = [&](const Ipv4Address&, ByteSpan query) {
+    asked.assign(query.begin() + 12, query.end());
+    return fake::DnsAnswer(query, {198, 51, 100, 9});
+  };
+  machine_.Call([&] {
+    size_t count = 0;
+    EFI_HANDLE* devices = nullptr;
+    EXPECT_EQ(dns.DNSDeviceHandle(&dns, &count, &devices), EFI_SUCCESS);
+    const PoolPtr<EFI_HANDLE> owner{devices};
+    const Ipv4Address mask{255, 255, 255, 0};
+    DnsSession* session = nullptr;
+    EXPECT_EQ(dns.DNSInit(&dns, &session, &mask), EFI_SUCCESS);
+    EXPECT_EQ(dns.DNSConnect(&dns, devices[0], nullptr, session), EFI_SUCCESS);
+    EXPECT_EQ(dns.GetIdxIPbyName(&dns, session), EFI_SUCCESS);
+  });
+  EXPECT_EQ(asked, std::string("\6update\4tavo\7example\0\0\1\0\1", 25));
+  EXPECT_EQ(Instance<SharedAddresses>().dns_resolved_address, (Ipv4Address{198, 51, 100, 9}));
+
+  const std::pair<const char16_t*, Ipv4Address> kTexts[] = {
+      {u" \t192.168.1.10\r\n", {192, 168, 1, 10}},
+      {u"192.168.1", {1, 2, 3, 4}},
+      {u"192.168.1.256", {1, 2, 3, 4}},
+      {u"192.168..1", {1, 2, 3, 4}},
+      {u"192.168.1.1x", {1, 2, 3, 4}},
+  };
+  for (const auto& [text, expected] : kTexts) {
+    Ipv4Address address{1, 2, 3, 4};
+    EXPECT_EQ(http.StrToIPv4(text, &address), EFI_SUCCESS);
+    EXPECT_EQ(address, expected) << ToAscii(text);
+  }
+
+  const std::string archive = server_.files.at(server_.kArchivePath);
+  machine_.Call([&] {
+    uint8_t* image = nullptr;
+    size_t size = 0;
+    EXPECT_EQ(download.Download_File(&download.CurrentSession, "update.tavo.example",
+                                     server_.kArchivePath, /*unzip=*/false, /*copy_to_usb=*/true,
+                                     &image, &size),
+              EFI_SUCCESS);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(image), size), archive);
+  });
+  EXPECT_EQ(stick.ReadFile(u"\\Download.zip"), ToVector(BytesOfElements(archive)));
+  EXPECT_EQ(ToAscii(http.FileName), "\\Download.zip");
+
+  const size_t children = card_.live_children();
+  EXPECT_EQ(machine_.Call([&] { return http.HTTPDisconnect(&http, http.CurrentSession); }),
+            EFI_SUCCESS);
+  EXPECT_EQ(card_.live_children(), children - 1);
 }
 
 }  // namespace

@@ -96,6 +96,25 @@ TEST_F(InternetUpdate, AVariableThatCannotBeReadOrWrittenMeansNoReset) {
   EXPECT_EQ(machine_.variables().Get(kNetworkStackVariable)->front(), 0);
 }
 
+TEST_F(InternetUpdate, ATileOnlyMovesTheSelectionUntilItIsChosenAgainByMouseOrKey) {
+  OpenConnectionTypes();
+  machine_.ClickText(u"DHCP");
+  machine_.ClickText(u"PPPoE");
+  machine_.Settle();
+  EXPECT_TRUE(machine_.Shows(u"Network Connection"));
+  machine_.Press(kEnter);
+  ASSERT_TRUE(machine_.WaitForText(u"Account: "));
+
+  // Back to the choice, with nothing selected and the first tile focused.
+  machine_.Press(fake::kEscape);
+  machine_.Press(kEnter);
+  machine_.Settle();
+  EXPECT_TRUE(machine_.Shows(u"Network Connection"));
+  EXPECT_TRUE(server_.requests.empty());
+  machine_.Press(kEnter);
+  EXPECT_TRUE(machine_.WaitForText(u"Latest BIOS file:"));
+}
+
 TEST_F(InternetUpdate, EachFailureHasItsPageAndTheNextAttemptWorks) {
   card_.dhcp_delay.reset();
   OpenConnectionTypes();
