@@ -2,12 +2,16 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "board/variables.h"
 #include "forms/model/setup_model.h"
 #include "gui/setup/advanced/advanced_mode.h"
 #include "gui/setup/advanced/form_navigation.h"
 #include "gui/setup/bridge/open_form.h"
+#include "gui/setup/bridge/show_page.h"
 #include "gui/toolkit/containers/page_container.h"
+#include "gui/toolkit/input/focus_manager.h"
 #include "platform/hii/language.h"
 #include "tests/support/setup_machine.h"
 
@@ -87,6 +91,41 @@ TEST_F(AdvancedModeTest, TheTabKeyReachesBothBarsAndComesBack) {
   }
   EXPECT_THAT(visited, HasSubstr("Last Modified"));
   EXPECT_THAT(Focused(), StartsWith("System Language"));
+}
+
+// Where the focus is must show: each stop of the Tab walk looks different once the focus has moved
+// on. The walk from the form row passes the clock; the one from a top-bar button whose dialog was
+// just closed comes back by way of the bottom bar.
+TEST_F(AdvancedModeTest, EveryTabStopShowsTheFocus) {
+  const auto focused_place = [] {
+    for (const PageNode* node = FocusedNode(); node; node = node->parent) {
+      if (node->item.type == ItemType::kRow) return node->View()->GetBounds();
+    }
+    return toolkit::CFocusManager::GetInstance().GetFocusedView()->GetBounds();
+  };
+  std::string visited;
+  const auto walk = [&] {
+    for (int stop = 0; stop < 3; ++stop) {
+      const std::string name = Focused();
+      visited += name + ";";
+      const gfx::Rect place = focused_place();
+      const gfx::Bitmap focused = machine_.display().Screenshot(place);
+      machine_.Press(u'\t');
+      machine_.Settle();
+      const gfx::Bitmap left = machine_.display().Screenshot(place);
+      EXPECT_FALSE(std::ranges::equal(focused.Pixels(), left.Pixels())) << name;
+    }
+  };
+  walk();
+  machine_.ClickText(u"Hot Keys");
+  machine_.Press(kEnter);
+  machine_.PointAt(u"Manufacturer");
+  machine_.Settle();
+  ASSERT_EQ(Focused(), "Hot Keys");
+  walk();
+  EXPECT_EQ(visited,
+            "System Language | English;12:00 | 03/15/2024 | Friday;Last Modified;"
+            "Hot Keys;Last Modified;System Language | English;");
 }
 
 TEST_F(AdvancedModeTest, TipsShowOnlyWhileThePointerIsOverTheirButton) {
