@@ -43,12 +43,11 @@ void CInlineEdit::OnFocusIn() {
 }
 
 void CInlineEdit::OnFocusOut() {
-  if (!entry_.empty()) {
-    const auto range = GetNumberRange();
-    // Not the override, which would lay the text out afresh.
-    CControl::SetDisplayData(range ? TextToValue(entry_, GetValueType(), range->GetRadix())
-                                   : Value{entry_});
-  }
+  const auto range = GetNumberRange();
+  Value entered = range ? TextToValue(entry_, GetValueType(), range->GetRadix()) : Value{entry_};
+  // An emptied field, or one that holds no number, keeps the value it had.
+  // Not the override, which would lay the text out afresh.
+  if (!entry_.empty() && !entered.IsEmpty()) CControl::SetDisplayData(std::move(entered));
   GetLabel().SetCaretVisible(false);
   Base::OnFocusOut();
   GetHost().HideInputPanel();

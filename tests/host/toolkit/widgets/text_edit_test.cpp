@@ -150,6 +150,27 @@ TEST_F(TextFieldTest, InlineEditEditsAtTheCaretAndCommitsOnLeaving) {
   EXPECT_EQ(edit.GetDisplayData().Text(), u"Xb\ncd");
 }
 
+TEST_F(TextFieldTest, InlineEditKeepsItsNumberUnlessTheEntryIsOne) {
+  const struct {
+    Radix radix;
+    std::u16string_view keys;
+    uint64_t kept;
+  } cases[] = {
+      {Radix::kHexadecimal, u"\b\bA", 0xA},
+      {Radix::kHexadecimal, u"\bG", 0x20},
+      {Radix::kHexadecimal, u"\b\b", 0x20},
+      {Radix::kUnsignedDecimal, u"\b\b7", 7},
+  };
+  for (const auto& [radix, keys, kept] : cases) {
+    SCOPED_TRACE(testing::PrintToString(std::u16string{keys}));
+    auto& edit = AddField<CInlineEdit>(kUint8, NumberLimits{0, 0xFF, 1, radix}, 0x20, 100);
+    Click({290, 90});
+    Type(keys);
+    Focus().DropFocus(edit.GetView());
+    EXPECT_EQ(edit.GetDisplayData().Number(), kept);
+  }
+}
+
 TEST_F(TextFieldTest, InlineEditRefusesATenthLine) {
   auto& edit = AddField<CInlineEdit>(kText, TextLimits{0, 40}, u"", 500);
   Type(u"1\r2\r3\r4\r5\r6\r7\r8\r9");
