@@ -13,7 +13,10 @@ void ATA_IDENTIFY_DATA::SetModel(std::string_view name) {
 
 uint64_t ATA_IDENTIFY_DATA::CapacityInBytes() const {
   constexpr uint64_t kUsualSectorSize = 512;
-  if (!(command_sets & kLba48)) return sectors * kUsualSectorSize;
+  // The logical sector size holds for either count of sectors.
   const bool large = (sector_size_flags & kSectorSizeMask) == kLargeLogicalSectors;
-  return sectors_48 * (large ? uint64_t{words_per_sector} * sizeof(uint16_t) : kUsualSectorSize);
+  const uint64_t sector_size =
+      large ? uint64_t{words_per_sector} * sizeof(uint16_t) : kUsualSectorSize;
+  const uint64_t count = (command_sets & kLba48) ? sectors_48 : sectors;
+  return sector_size != 0 && count > UINT64_MAX / sector_size ? UINT64_MAX : count * sector_size;
 }

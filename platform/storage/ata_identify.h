@@ -17,6 +17,7 @@ struct ATA_IDENTIFY_DATA {
   // Without trailing blanks.
   std::string Model() const;
   void SetModel(std::string_view name);
+  // It saturates.
   uint64_t CapacityInBytes() const;
 
   uint16_t configuration;

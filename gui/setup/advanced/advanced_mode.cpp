@@ -20,6 +20,7 @@
 #include "gui/toolkit/containers/page_container.h"
 #include "resources/strings/favorites.h"
 #include "resources/strings/frame.h"
+#include "resources/strings/wizards.h"
 
 namespace setup {
 namespace {
@@ -89,7 +90,7 @@ void AppendBars(PageNode& root) {
   AppendTopButton(top, str::FanControlButton, picture::kFan,
                   FindBarButtonHandler(BarButton::kFanControl));
   AppendTopButton(top, str::TuningWizardButton, picture::kWizard,
-                  FindBarButtonHandler(BarButton::kTuningWizard));
+                  FindBarButtonHandler(BarButton::kTuningWizard), str::WizardTip);
   AppendTopButton(top, str::HotKeysButton, picture::kKeys, ShowGeneralHelp, str::HotKeysTip);
 
   const BottomButton bottom[] = {

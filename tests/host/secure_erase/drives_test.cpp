@@ -11,6 +11,7 @@
 #include "platform/protocols/nvme_controller.h"
 #include "platform/protocols/sata_device_list.h"
 #include "platform/storage/ata_commands.h"
+#include "platform/storage/ata_identify.h"
 #include "platform/storage/nvme.h"
 #include "platform/uefi/protocol.h"
 #include "tests/fake/machine.h"
@@ -131,6 +132,38 @@ struct FakeNvme : nvme::PassThru {
   EFI_STATUS format_status = EFI_SUCCESS;
   std::vector<std::pair<uint32_t, uint32_t>> formats;
 };
+
+TEST(AtaIdentifyTest, CapacityCountsLogicalSectorsOfEitherAddressing) {
+  constexpr uint16_t kLarge = ATA_IDENTIFY_DATA::kLargeLogicalSectors;
+  constexpr uint16_t kLba48 = ATA_IDENTIFY_DATA::kLba48;
+  const struct {
+    uint16_t command_sets;
+    uint16_t sector_size_flags;
+    uint64_t capacity;
+  } kCases[] = {
+      {0, 0, 1000 * 512},
+      {0, kLarge, 1000 * 4096},
+      {kLba48, 0, 3000 * 512},
+      {kLba48, kLarge, 3000 * 4096},
+      {kLba48, kLarge | 0x8000, 3000 * 512},  // Not valid sector-size information.
+  };
+  for (const auto& each : kCases) {
+    ATA_IDENTIFY_DATA identity{};
+    identity.command_sets = each.command_sets;
+    identity.sector_size_flags = each.sector_size_flags;
+    identity.sectors = 1000;
+    identity.sectors_48 = 3000;
+    identity.words_per_sector = 2048;
+    EXPECT_EQ(identity.CapacityInBytes(), each.capacity)
+        << each.command_sets << each.sector_size_flags;
+  }
+  ATA_IDENTIFY_DATA garbled{};
+  garbled.command_sets = kLba48;
+  garbled.sector_size_flags = kLarge;
+  garbled.sectors_48 = UINT64_MAX / 2;
+  garbled.words_per_sector = 2048;
+  EXPECT_EQ(garbled.CapacityInBytes(), UINT64_MAX);
+}
 
 TEST(NvmeEraseTest, FormatsKeepTheNamespacesSettings) {
   FakeNvme controller;

@@ -132,6 +132,8 @@ TEST_F(AdvancedModeTest, TipsShowOnlyWhileThePointerIsOverTheirButton) {
   const std::pair<std::u16string_view, std::u16string_view> kTips[] = {
       {u"Hot Keys", u"Display the hot keys list."},
       {u"Search on FAQ", u"Search for more answers in the FAQ page."},
+      {u"Quorlet(F3)", u"Edit the Quorlet list"},
+      {u"Lumo Tuning Wizard(F11)", u"Creates storage RAID and boost up system performance"},
   };
   for (const auto& [button, tip] : kTips) {
     EXPECT_FALSE(machine_.Shows(tip));
