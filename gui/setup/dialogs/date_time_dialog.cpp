@@ -4,6 +4,7 @@
 #include "gui/setup/dialogs/dialog.h"
 #include "gui/setup/dialogs/message_box.h"
 #include "gui/setup/pages/node_widgets.h"
+#include "platform/base/instance.h"
 #include "platform/uefi/tables.h"
 #include "resources/strings/common.h"
 #include "resources/strings/dialogs.h"
@@ -82,6 +83,11 @@ constexpr NumberLimits LimitsOf(TimeField field) {
   return {.maximum = field == TimeField::kYear ? 9999U : 99U, .step = 1};
 }
 
+// Kept between openings, so that a clock that cannot be read shows what it showed last time.
+struct DateTimeBuffer {
+  EFI_TIME time{};
+};
+
 class DateTimeDialog {
  public:
   DateTimeDialog() {
@@ -134,7 +140,7 @@ class DateTimeDialog {
   }
 
   Dialog dialog_{kDateTimeDialog};
-  EFI_TIME time_{};
+  EFI_TIME& time_ = Instance<DateTimeBuffer>().time;
   bool clock_running_ = true;
 };
 

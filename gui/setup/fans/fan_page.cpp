@@ -177,8 +177,11 @@ void OnProfile(FanProfile profile) {
   ApplyCurrentFan();
 }
 
+// The new variant's curves bring their own fan-off choice: the loaded one for DC, none for PWM.
 void OnVariantSwitch() {
-  LoadVariant(Node(kVariantSwitch).item.value.Number() != 0 ? kPwmFan : kDcFan, false);
+  SelectFanVariant(CurrentSensor(),
+                   Node(kVariantSwitch).item.value.Number() != 0 ? kPwmFan : kDcFan);
+  LoadCurves(Page().fan);
   ApplyCurrentFan();
 }
 

@@ -52,6 +52,26 @@ TEST_F(TopBarDialogsTest, TheFieldsFollowTheClockUntilOneIsEditedAndCancelKeepsI
   EXPECT_EQ(machine_.real_time_clock().Get().Year, 2044);
 }
 
+TEST_F(TopBarDialogsTest, EachOpeningFollowsTheClockAgainOrKeepsWhatItLastShowed) {
+  SetClock(2031, 7, 4, 9, 0, 0);
+  machine_.Start(setup::OpenDateTimeDialog);
+  machine_.Type(u"\t\t2040");
+  machine_.ClickText(u"Cancel");
+
+  machine_.Start(setup::OpenDateTimeDialog);
+  SetClock(2033, 7, 4, 9, 0, 0);
+  machine_.RunFor(2s);
+  machine_.Type(u"\t\t");
+  EXPECT_EQ(machine_.FocusedText(), u"2033");
+  machine_.ClickText(u"Cancel");
+
+  machine_.real_time_clock().read_fault().FailAlways();
+  SetClock(2035, 7, 4, 9, 0, 0);
+  machine_.Start(setup::OpenDateTimeDialog);
+  machine_.Type(u"\t\t");
+  EXPECT_EQ(machine_.FocusedText(), u"2033");
+}
+
 TEST_F(TopBarDialogsTest, ADateThatIsRefusedKeepsTheDialogOpen) {
   SetClock(2020, 2, 29, 9, 0, 0);
   machine_.Start(setup::OpenDateTimeDialog);

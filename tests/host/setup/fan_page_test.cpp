@@ -126,6 +126,25 @@ TEST_F(FanPageTest, OnlyADcChassisFanCanBeLeftOff) {
   EXPECT_FALSE(Editor().GetStepFlag());
 }
 
+TEST_F(FanPageTest, ASavedFanOffSurvivesATripThroughPwm) {
+  machine_.EnterSetup();
+  machine_.Call([] {
+    FanRecord& record = (*FindEditedValue<FanSettings>(kFanSettingsVariable))[2];
+    record.control = FanControl::kDc;
+    record.profile = static_cast<uint8_t>(FanProfile::kManual);
+    record.fan_off = 1;
+  });
+  machine_.Press(SCAN_F6);
+  machine_.ClickText(u"CHA2 FAN");
+  EXPECT_TRUE(Editor().GetStepFlag());
+
+  machine_.ClickText(u"PWM");
+  EXPECT_FALSE(Editor().GetStepFlag());
+  machine_.ClickText(u"DC");
+  EXPECT_TRUE(Editor().GetStepFlag());
+  EXPECT_EQ(Edited(2).fan_off, 1);
+}
+
 TEST_F(FanPageTest, OptimizeAllBringsTheCalibratedDutyIntoTheCurve) {
   OpenPage();
   machine_.ClickText(u"Manual");
