@@ -64,10 +64,13 @@ constexpr PropertyId kSharedWithButtons[] = {
 
 void StyleButton(CButton& button, const ButtonPictures& pictures, PropertyList properties,
                  gfx::Point size) {
+  // The captions match the arrows unless the page colours them; a button's own default is meant
+  // for light faces.
   std::vector<LayoutProperty> own{{PropWidth, size.x},
                                   {PropHeight, size.y},
                                   {PropTextAlign, TextAlign::kCenter},
-                                  {PropDrawBackground, true}};
+                                  {PropDrawBackground, true},
+                                  {PropTextColor, theme::kText}};
   for (const auto& [id, value] : properties) {
     for (const auto& [from, to] : pictures) {
       if (id == from) own.push_back({to, value});

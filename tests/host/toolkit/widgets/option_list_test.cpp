@@ -131,6 +131,21 @@ TEST_F(OptionListTest, StatusTagReplacesTheChoiceAndIsNoOption) {
   EXPECT_TRUE(combo.GetView().GetDrawBorder());
 }
 
+TEST_F(OptionListTest, ComboBoxWithoutOptionsOpensEmptyAndADisabledOneStaysShut) {
+  auto& combo = Add<CComboBox>(OptionListValue{}, 0);
+  Press(fake::kEnter);
+  ASSERT_TRUE(combo.IsOpen());
+  EXPECT_EQ(combo.GetList()->GetView().GetHeight(), 0);
+  for (const fake::Key key : {fake::Key{SCAN_DOWN}, fake::kEnter, fake::Key{u'+'}}) Press(key);
+  EXPECT_THAT(TakeChoices(), ElementsAre());
+
+  combo.SetState(ControlState::kDisabled);
+  EXPECT_FALSE(combo.IsOpen());
+  Click(combo.GetView());
+  Press(fake::kEnter);
+  EXPECT_FALSE(combo.IsOpen());
+}
+
 TEST(OptionTagTest, TagsAreReadNoFurtherThanTheirText) {
   const auto hello = ParseOptionColors(u"[:C 05 FFFF0000 FF0000zz]Hello world").value();
   EXPECT_EQ(hello.text, u"Hello");

@@ -1,3 +1,6 @@
+#include <functional>
+#include <vector>
+
 #include "gui/toolkit/containers/vertical_list_container.h"
 #include "gui/toolkit/widgets/button.h"
 #include "gui/toolkit/widgets/date_picker.h"
@@ -91,6 +94,56 @@ TEST_F(PickerTest, AnOpenedPickerIsScrolledIntoSightInItsList) {
   const CView& view = picker.GetView();
   EXPECT_GT(view.GetHeight(), 40);
   EXPECT_EQ(view.GetAbsY() + view.GetHeight(), list.GetView().GetAbsY() + 160);
+}
+
+TEST_F(PickerTest, EscapeAndADisabledStateLeaveTheValueAndTheButtonsSwapTheFocus) {
+  auto& picker = AddPicker<CTimePicker>(EFI_TIME{.Hour = 9});
+  Press(fake::kEnter);
+  Press(SCAN_UP);
+  Press(fake::kEscape);
+  EXPECT_FALSE(picker.IsOpen());
+  EXPECT_TRUE(picker.IsFocused());
+  EXPECT_EQ(picker.GetDisplayData().Time().Hour, 9);
+  EXPECT_THAT(TakeEventCodes(), ElementsAre(kTimer, kTimer));
+
+  picker.SetState(ControlState::kDisabled);
+  Press(fake::kEnter);
+  EXPECT_FALSE(picker.IsOpen());
+  picker.SetState(ControlState::kNormal);
+
+  // Up 1 to 3, down 1 to 3, then Set and Cancel.
+  std::vector<CView*> buttons;
+  const std::function<void(CView&)> find = [&](CView& view) {
+    for (CView& child : view.Children()) {
+      if (child.GetHandlerAs<CButton>()) {
+        buttons.push_back(&child);
+      } else {
+        find(child);
+      }
+    }
+  };
+  Press(fake::kEnter);
+  find(picker.GetView());
+  ASSERT_EQ(buttons.size(), 8U);
+  // The captions are drawn on dark faces.
+  const auto caption = [&](size_t i) {
+    return buttons[i]->GetHandlerAs<CButton>()->GetTitle().GetView().GetForeColor();
+  };
+  EXPECT_EQ(caption(6), theme::kText);
+  const LayoutProperty accent[] = {{PropTextColor, theme::kAccent}};
+  picker.ApplyProperties(accent);
+  EXPECT_EQ(caption(7), theme::kAccent);
+
+  Focus().SetFocus(buttons[6]);
+  for (const fake::Key key : {SCAN_RIGHT, SCAN_LEFT, SCAN_DOWN}) {
+    const CView* before = Focus().GetFocusedView();
+    Press(key);
+    EXPECT_EQ(Focus().GetFocusedView(), before == buttons[6] ? buttons[7] : buttons[6]);
+  }
+  Press(fake::kEnter);
+  EXPECT_FALSE(picker.IsOpen());
+  EXPECT_TRUE(events_.at(1).data.IsEmpty());
+  EXPECT_EQ(picker.GetDisplayData().Time().Hour, 9);
 }
 
 }  // namespace
