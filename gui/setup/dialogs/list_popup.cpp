@@ -35,9 +35,17 @@ constexpr ItemRow kPlainList[] = {
     dialog::Button(dialog::kCancel, str::Cancel, 638, 594),
 };
 
-std::optional<size_t> WaitForChoice(Dialog& popup, const std::vector<std::u16string>& rows) {
+std::optional<size_t> WaitForChoice(Dialog& popup, const std::vector<std::u16string>& rows,
+                                    const std::vector<bool>& greyed = {}) {
   popup.SetRows(kRows, rows);
-  popup.Node(kRows).item.on_activate = [&popup] { popup.Accept(); };
+  const auto choose = [&popup, &greyed] {
+    const auto* list = popup.Node(kRows).WidgetAs<toolkit::CListBox>();
+    const size_t row = list ? list->GetFocusedRow() : 0;
+    if (row < greyed.size() && greyed[row]) return;  // Shown, but never chosen.
+    popup.Accept();
+  };
+  popup.Node(kRows).item.on_activate = choose;
+  if (PageNode* ok = FindNodeById(popup.Root(), dialog::kAccept)) ok->item.on_activate = choose;
   if (!popup.Run(kRows)) return std::nullopt;
   const auto* list = popup.Node(kRows).WidgetAs<toolkit::CListBox>();
   if (!list || list->GetRowCount() == 0) return std::nullopt;
@@ -47,7 +55,8 @@ std::optional<size_t> WaitForChoice(Dialog& popup, const std::vector<std::u16str
 }  // namespace
 
 std::optional<size_t> RunListPopup(const DialogText& title, const DialogText& help,
-                                   const std::vector<std::u16string>& rows) {
+                                   const std::vector<std::u16string>& rows,
+                                   const std::vector<bool>& greyed) {
   if (rows.empty()) {
     ShowError(str::NoValidFile);
     return std::nullopt;
@@ -55,7 +64,7 @@ std::optional<size_t> RunListPopup(const DialogText& title, const DialogText& he
   Dialog popup{ListPopup};
   popup.SetText(dialog::kTitle, title.text.empty() ? DialogText{str::SelectFileSystem} : title);
   popup.SetText(dialog::kText, help);
-  return WaitForChoice(popup, rows);
+  return WaitForChoice(popup, rows, greyed);
 }
 
 std::optional<size_t> ChooseFromList(const DialogText& title,

@@ -47,12 +47,15 @@ constexpr ItemRow Label(EFI_STRING_ID text, int y, LinkId link = 0) {
           .layout = kLabelLook};
 }
 
+constexpr LayoutRow kFieldLook[] = {{toolkit::PropPasswordTakesSpace, true}};
+
 constexpr ItemRow Field(LinkId link, int y) {
   return {.link = link,
           .widget = Widget::kTextEdit,
           .value_type = toolkit::ValueType::kPassword,
           .box = {456, y, 280, 30},
           .style = style::kField,
+          .layout = kFieldLook,
           .on_event = DropUnprintable};
 }
 

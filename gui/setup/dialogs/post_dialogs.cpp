@@ -1,5 +1,7 @@
 #include "gui/setup/dialogs/post_dialogs.h"
 
+#include <algorithm>
+
 #include "gui/setup/dialogs/list_popup.h"
 #include "gui/setup/dialogs/message_box.h"
 #include "gui/setup/dialogs/progress_popup.h"
@@ -31,15 +33,19 @@ EFI_STATUS EFIAPI GuiPostMenu(EFI_HII_HANDLE texts, uint16_t title, uint16_t hel
   if (!texts) texts = EngineHiiHandle();
 
   std::vector<std::u16string> rows;
+  std::vector<bool> greyed;
   std::vector<uint16_t> item_of_row;
   for (uint16_t index = 0; index < count; ++index) {
     if (!IsOffered(items[index])) continue;
     rows.push_back(GetLocalizedString(texts, items[index].text));
+    greyed.push_back(items[index].kind == PostMenuItemKind::kGreyed);
     item_of_row.push_back(index);
   }
+  // A list of greyed rows only has nothing to choose.
+  if (std::find(greyed.begin(), greyed.end(), false) == greyed.end()) rows.clear();
 
   const std::optional<size_t> row =
-      RunListPopup(GetLocalizedString(texts, title), GetLocalizedString(texts, help), rows);
+      RunListPopup(GetLocalizedString(texts, title), GetLocalizedString(texts, help), rows, greyed);
   if (!row) return EFI_INVALID_PARAMETER;
   *selection = item_of_row[*row];
   return EFI_SUCCESS;

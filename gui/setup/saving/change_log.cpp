@@ -33,6 +33,8 @@ EFI_STATUS StoreChangeLog() {
   return WriteVariable(kBiosEventLogVariable, kStoredRuntime, BytesOfElements(text));
 }
 
+void DropPendingChangeLog() { Instance<PendingLog>().text.clear(); }
+
 std::vector<std::u16string> ReadChangeLog() {
   const auto text =
       ElementsFromBytes<char16_t>(ReadVariableAlloc(kBiosEventLogVariable).ValueOr({}));

@@ -14,6 +14,9 @@ void AppendToChangeLog(const std::vector<std::u16string>& changes);
 // Replaces the stored log by the pending one, if there is one.
 EFI_STATUS StoreChangeLog();
 
+// The reviewed changes were taken back, so no save may report them.
+void DropPendingChangeLog();
+
 // The stored lines; none when the variable cannot be read.
 std::vector<std::u16string> ReadChangeLog();
 

@@ -9,6 +9,7 @@
 #include "forms/values/value_cache.h"
 #include "gui/setup/bridge/open_form.h"
 #include "gui/setup/dialogs/message_box.h"
+#include "gui/setup/saving/change_log.h"
 #include "gui/toolkit/runtime/application.h"
 #include "platform/base/first_error.h"
 #include "platform/base/format.h"
@@ -75,6 +76,7 @@ void SaveAndReset() {
 
 void DiscardChanges() {
   engine::LoadPreviousValues();
+  DropPendingChangeLog();
   TellParticipants(&SaveParticipant::on_discarded);
   RefreshAllPageTexts();
 }

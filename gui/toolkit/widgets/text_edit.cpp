@@ -50,6 +50,7 @@ void CTextEdit::ApplyProperties(PropertyList properties) {
   Base::ApplyProperties(properties);
   for (const LayoutProperty& property : properties) {
     if (property.id == PropAutoKeyboard) auto_keyboard_ = true;
+    if (property.id == PropPasswordTakesSpace) takes_space_ = property.value.Flag();
   }
 }
 
@@ -133,6 +134,7 @@ bool CTextEdit::TypeCharacter(ACTION_CODE action) {
 }
 
 bool CTextEdit::TypeSpace() {
+  if (IsPassword() && takes_space_) return TypePasswordSign(ACTION_SPACE);
   if (GetValueType() != ValueType::kText || !HasRoom()) return false;
   edited_ = true;
   Append(u' ');

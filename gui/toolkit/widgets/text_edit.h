@@ -16,6 +16,10 @@
 
 namespace toolkit {
 
+// A flag: a password takes the space like any other character, for a password that is checked
+// where a space can be typed.
+inline constexpr PropertyId PropPasswordTakesSpace{1103};
+
 inline constexpr uint64_t kTextEditSteppedUp = 1 << 0;
 inline constexpr uint64_t kTextEditSteppedDown = 1 << 1;
 
@@ -73,6 +77,7 @@ class CTextEdit : public CTextField {
   bool has_value_ = false;
   bool edited_ = false;  // Since the last commit.
   bool auto_keyboard_ = false;
+  bool takes_space_ = false;
   bool reports_password_ = false;
 };
 

@@ -47,6 +47,11 @@ TEST_F(PasswordDialogTest, APasswordIsSetChangedAndCleared) {
   Fill(u"new+1\r\r\r");
   machine_.Press(fake::kEnter);
   EXPECT_EQ(engine::ReadPasswordVariable().administrator, PasswordSlot{});
+
+  // The prompt at power-on takes a space, so the dialog must too.
+  machine_.OpenRow(u"Administrator Password");
+  Fill(u"a b c\ra b c\r");
+  EXPECT_TRUE(IsAdministrators(u"a b c"));
 }
 
 TEST_F(PasswordDialogTest, ARefusedEntryChangesNothingAndStartsAgainEmpty) {

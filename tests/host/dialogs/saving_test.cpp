@@ -76,6 +76,19 @@ TEST_F(SavingTest, EveryReviewWithChangesIsLoggedAndShownAfterTheReset) {
   EXPECT_EQ(setup::ReadChangeLog(), log);
 }
 
+TEST_F(SavingTest, ChangesReviewedAndThenDiscardedAreNotLogged) {
+  Edited().lighting = 0;
+  machine_.Press(SCAN_F10);
+  machine_.ClickText(u"Cancel");
+  machine_.Press({SCAN_F2, fake::kEnter});
+  ASSERT_EQ(Edited().lighting, 1);
+
+  ReviewAndSave();
+  ASSERT_TRUE(ResetsInTheEnd());
+  machine_.EnterSetup();
+  EXPECT_EQ(setup::ReadChangeLog(), Lines{});
+}
+
 TEST_F(SavingTest, AnUnterminatedLogEndsWithItsVariable) {
   machine_.variables().Set(kBiosEventLogVariable, Bytes{'a', 0, 0, 0, 'b', 0, 'c'});
   EXPECT_EQ(setup::ReadChangeLog(), (Lines{u"a", u"b"}));

@@ -133,6 +133,24 @@ TEST_F(SetupServiceTest, AMenuGivesTheCallersIndexAndNeverAnEarlierChoice) {
   EXPECT_EQ(status, EFI_SUCCESS);
   EXPECT_EQ(choice, 3);
 
+  // A greyed row is shown but never chosen: not by Enter, a click or "Ok".
+  items[1].kind = PostMenuItemKind::kGreyed;
+  status = EFI_NOT_READY;
+  open();
+  machine_.Press(fake::kEnter);
+  machine_.ClickText(u"Yes");
+  machine_.ClickText(u"Ok");
+  EXPECT_EQ(status, EFI_NOT_READY);
+  machine_.ClickText(u"No");
+  EXPECT_EQ(status, EFI_SUCCESS);
+  EXPECT_EQ(choice, 3);
+
+  items.erase(items.begin() + 3);
+  open();
+  EXPECT_TRUE(machine_.Shows(u"No Valid File Available in the Selected File System"));
+  machine_.Press(fake::kEnter);
+  EXPECT_EQ(status, EFI_INVALID_PARAMETER);
+
   items.resize(1);
   open();
   EXPECT_TRUE(machine_.Shows(u"No Valid File Available in the Selected File System"));
