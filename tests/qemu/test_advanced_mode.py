@@ -93,3 +93,16 @@ def test_the_boot_device_list_boots_the_choice_or_opens_setup(machine):
     machine.wait_for_text("Hard Disk DEMO")
     machine.press("enter")
     machine.wait_for_text("The demo disk has booted.")
+
+
+def test_the_screen_comes_back_whole_after_the_built_in_shell(machine):
+    enter_setup(machine)
+    click_tab(machine, "Tools")
+    machine.click(machine.wait_for_text("Launch Built-in Shell", within=FORM_AREA))
+    machine.wait_for_serial("Press any key to return")
+    machine.press("enter")
+    # Parts of the screen that nothing repaints by itself.
+    machine.wait_for_text("Hot Keys", within=TOP_BAR)
+    machine.wait_for_text("Hardware Monitor")
+    click_tab(machine, "Main")
+    machine.wait_for_text("System Date")

@@ -8,10 +8,13 @@
 #include "platform/base/byte_writer.h"
 #include "platform/base/text.h"
 #include "platform/uefi/load_option.h"
+#include "platform/uefi/protocol.h"
+#include "platform/uefi/protocols/graphics_output.h"
 #include "platform/variables/boot_variables.h"
 #include "platform/variables/global_variables.h"
 #include "tests/fake/core/paths.h"
 #include "tests/fake/system/legacy_bios.h"
+#include "tests/support/reference_picture.h"
 #include "tests/support/setup_machine.h"
 
 namespace setup {
@@ -164,6 +167,43 @@ TEST_F(SpecialRowsTest, AShellThatCannotStartGivesAWarningAndSetupGoesOn) {
   engine::SetNoBootAttempt(true);
   machine_.Press(fake::kEnter);
   EXPECT_FALSE(machine_.Shows(u"WARNING")) << "nothing is even tried";
+}
+
+TEST_F(SpecialRowsTest, TheBuiltInShellWaitsForAResetAndGivesTheScreenBackWhenItReturns) {
+  static int runs;
+  runs = 0;
+  // Like a real shell, it takes a mode of its own and paints all of it.
+  machine_.Provide("shell.efi", {[](EFI_HANDLE) {
+                     ++runs;
+                     auto* const output = LocateProtocol<EFI_GRAPHICS_OUTPUT_PROTOCOL>();
+                     output->SetMode(output, 1);
+                     EFI_GRAPHICS_OUTPUT_BLT_PIXEL black{};
+                     output->Blt(output, &black, EfiBltVideoFill, 0, 0, 0, 0, 640, 480, 0);
+                     return EFI_SUCCESS;
+                   }});
+  machine_.EnterSetup();
+  machine_.OpenTab(u"Advanced");
+  machine_.Choose(u"Firmware TPM", u"Enabled");
+  machine_.OpenTab(u"Tools");
+  machine_.OpenRow(u"Launch Built-in Shell");
+  EXPECT_TRUE(machine_.Shows(u"Save & reset"));
+  machine_.ClickText(u"Cancel");
+  EXPECT_EQ(runs, 0);
+
+  machine_.Press(SCAN_F2);
+  machine_.ClickText(u"Ok");
+  machine_.OpenTab(u"Tools");
+  machine_.FocusRow(u"Launch Built-in Shell");
+  machine_.Settle();
+  const gfx::Bitmap before = machine_.display().Screenshot();
+  machine_.Press(fake::kEnter);
+  machine_.Settle();
+  EXPECT_EQ(runs, 1);
+  EXPECT_EQ(machine_.display().resolution(), (fake::Resolution{1024, 768}));
+  EXPECT_TRUE(SamePixels(machine_.display().Screenshot(), before));
+  EXPECT_EQ(machine_.FocusedText(), u"Launch Built-in Shell");
+  machine_.OpenTab(u"Main");
+  EXPECT_TRUE(machine_.Shows(u"System Date"));
 }
 
 TEST_F(SpecialRowsTest, AControllerIsHealthyOnceItHasBeenChosen) {
