@@ -11,7 +11,7 @@
 namespace {
 
 constexpr size_t kFileSize = size_t{16} << 20;
-constexpr int kRuns = 3;
+constexpr int kRuns = 5;
 constexpr net::Ipv4Address kStation = {198, 51, 100, 7};
 constexpr net::Ipv4Address kMask = {255, 255, 255, 0};
 constexpr net::Ipv4Address kServer = {198, 51, 100, 1};
