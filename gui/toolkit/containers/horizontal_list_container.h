@@ -7,9 +7,6 @@
 
 namespace toolkit {
 
-// A flag: the list closes up its items before it scrolls.
-inline constexpr PropertyId PropShrinkSpacing{1102};
-
 class CHorizontalListContainer : public CListContainer {
  public:
   using Base = CListContainer;

@@ -104,6 +104,7 @@ enum PropertyId : uint16_t {
   PropPassAtEnds = 400,
   PropClipContent = 405,
   PropGridMode = 407,
+  PropShrinkSpacing = 1102,  // A flag: a horizontal list closes up its items before it scrolls.
 
   // ---- Tree rows
 
@@ -135,6 +136,7 @@ enum PropertyId : uint16_t {
   PropTitleX = 403,
   PropTitleY = 404,
   PropAutoKeyboard = 355,
+  PropPasswordTakesSpace = 1103,  // A flag: a password field takes the space like any character.
 
   // ---- List boxes and combo boxes
 

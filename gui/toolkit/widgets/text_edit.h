@@ -16,10 +16,6 @@
 
 namespace toolkit {
 
-// A flag: a password takes the space like any other character, for a password that is checked
-// where a space can be typed.
-inline constexpr PropertyId PropPasswordTakesSpace{1103};
-
 inline constexpr uint64_t kTextEditSteppedUp = 1 << 0;
 inline constexpr uint64_t kTextEditSteppedDown = 1 << 1;
 

@@ -53,6 +53,17 @@ class SpecialRowsTest : public testing::Test {
     machine_.OpenRow(prompt);
     machine_.ClickText(u"Ok");
   }
+  // A setting that needs a reset is changed, so a row that would leave setup asks to save first;
+  // the question is declined.
+  void LaunchWhileAResetIsPending(std::u16string_view tab, std::u16string_view row) {
+    machine_.EnterSetup();
+    machine_.OpenTab(u"Advanced");
+    machine_.Choose(u"Firmware TPM", u"Enabled");
+    machine_.OpenTab(tab);
+    machine_.OpenRow(row);
+    EXPECT_TRUE(machine_.Shows(u"Save & reset"));
+    machine_.ClickText(u"Cancel");
+  }
   void OpenBootTab() {
     machine_.EnterSetup();
     machine_.OpenTab(u"Boot");
@@ -138,13 +149,7 @@ TEST_F(SpecialRowsTest, EachLegacyGroupHasAPageOfItsOwnDevices) {
 
 TEST_F(SpecialRowsTest, BootOverrideWaitsForAResetAndObeysTheBootFlow) {
   machine_.AddBootableVolume(fake::UsbPath(1), u"STICK");
-  machine_.EnterSetup();
-  machine_.OpenTab(u"Advanced");
-  machine_.Choose(u"Firmware TPM", u"Enabled");
-  machine_.OpenTab(u"Boot");
-  machine_.OpenRow(u"USB Drive");
-  EXPECT_TRUE(machine_.Shows(u"Save & reset"));
-  machine_.ClickText(u"Cancel");
+  LaunchWhileAResetIsPending(u"Boot", u"USB Drive");
   EXPECT_THAT(machine_.booted(), IsEmpty());
 
   OpenBootTab();
@@ -181,13 +186,7 @@ TEST_F(SpecialRowsTest, TheBuiltInShellWaitsForAResetAndGivesTheScreenBackWhenIt
                      output->Blt(output, &black, EfiBltVideoFill, 0, 0, 0, 0, 640, 480, 0);
                      return EFI_SUCCESS;
                    }});
-  machine_.EnterSetup();
-  machine_.OpenTab(u"Advanced");
-  machine_.Choose(u"Firmware TPM", u"Enabled");
-  machine_.OpenTab(u"Tools");
-  machine_.OpenRow(u"Launch Built-in Shell");
-  EXPECT_TRUE(machine_.Shows(u"Save & reset"));
-  machine_.ClickText(u"Cancel");
+  LaunchWhileAResetIsPending(u"Tools", u"Launch Built-in Shell");
   EXPECT_EQ(runs, 0);
 
   machine_.Press(SCAN_F2);
