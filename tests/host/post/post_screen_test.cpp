@@ -86,6 +86,10 @@ TEST_F(PostScreenTest, TheScaledLogoIsPublishedAndSurvivesInvalidation) {
   const Bytes table = machine_.acpi_tables().Find("BGRT").value();
   EXPECT_EQ(SumBytes(table), 0);
   ByteReader in{table};
+  in.Seek(24);
+  EXPECT_EQ(in.U32(), 0x01072009U);  // The OEM's revision,
+  in.Skip(4);
+  EXPECT_EQ(in.U32(), 0x00010013U);  // and the creator's.
   in.Seek(38);
   EXPECT_EQ(in.U16(), 0);
   const auto* image = reinterpret_cast<const uint8_t*>(in.U64());
