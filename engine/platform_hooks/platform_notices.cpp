@@ -13,21 +13,39 @@ namespace {
 constexpr EFI_GUID kConsoleInputReadyGroup = "1BB13967-8B24-411B-9828-18D285A9CC4D"_guid;
 constexpr uint32_t kBbsPopupMark = 0x55AA55AA;
 
+// A console driver may install its input protocol some time before it puts it into the system
+// table.
+constexpr uint64_t kConsoleInputCheckMs = 10;
+
 struct ConsoleInputWatch {
   Event arrival;
+  Event check;
+  bool signalled = false;
 };
+
+// Until the system table has the console, it is looked at again and again.
+void OnConsoleInputArrival() {
+  SignalConsoleInputReady();
+  auto& watch = Instance<ConsoleInputWatch>();
+  if (watch.signalled || watch.check) return;
+  watch.check = Event::Create(TPL_CALLBACK, SignalConsoleInputReady).ValueOr({});
+  watch.check.SignalEveryMs(kConsoleInputCheckMs);
+}
 
 }  // namespace
 
 void SignalConsoleInputReady() {
-  Event& arrival = Instance<ConsoleInputWatch>().arrival;
+  auto& watch = Instance<ConsoleInputWatch>();
+  if (watch.signalled) return;
   if (SystemTable().ConIn) {
-    arrival.Close();
+    watch.signalled = true;
+    watch.arrival.Close();
+    watch.check.Close();
     SignalEventGroup(kConsoleInputReadyGroup);
-  } else if (!arrival) {
-    arrival = Event::OnProtocolInstalled(EFI_SIMPLE_TEXT_INPUT_PROTOCOL::kGuid, TPL_CALLBACK,
-                                         SignalConsoleInputReady)
-                  .ValueOr({});
+  } else if (!watch.arrival) {
+    watch.arrival = Event::OnProtocolInstalled(EFI_SIMPLE_TEXT_INPUT_PROTOCOL::kGuid, TPL_CALLBACK,
+                                               OnConsoleInputArrival)
+                        .ValueOr({});
   }
 }
 

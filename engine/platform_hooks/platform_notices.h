@@ -3,7 +3,7 @@
 
 namespace engine {
 
-// Signals an event group as soon as the system table has a console input.
+// Signals an event group as soon as the system table has a console input, once.
 void SignalConsoleInputReady();
 
 void NotifyBeforeEfiBoot();

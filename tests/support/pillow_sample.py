@@ -1,10 +1,14 @@
 """Makes a sample picture with Pillow: FORMAT MODE WIDTH HEIGHT [OPTION=NUMBER...].
 
+The format CJPEG has Debian's cjpeg write the file from an RGB picture instead, and the options are
+cjpeg's, except that -scans is followed by the scan script itself rather than the name of its file.
 The output is how Pillow reads the file back, as blue, green, red and alpha bytes, then the file.
 """
 
 import io
+import subprocess
 import sys
+import tempfile
 
 from PIL import Image
 
@@ -23,11 +27,28 @@ def sample_picture(mode: str, width: int, height: int) -> Image.Image:
     return picture.convert(mode)
 
 
+def cjpeg_file(picture: Image.Image, options: list[str]) -> bytes:
+    with tempfile.NamedTemporaryFile("w", suffix=".txt") as scans:
+        if "-scans" in options:
+            script = options.index("-scans") + 1
+            scans.write(options[script])
+            scans.flush()
+            options[script] = scans.name
+        source = io.BytesIO()
+        picture.save(source, "PPM")
+        return subprocess.run(["cjpeg", *options], input=source.getvalue(), stdout=subprocess.PIPE,
+                              check=True).stdout
+
+
 def main() -> None:
     file_format, mode, width, height, *options = sys.argv[1:]
-    numbers = {name: int(number) for name, number in (option.split("=") for option in options)}
+    picture = sample_picture(mode, int(width), int(height))
     file = io.BytesIO()
-    sample_picture(mode, int(width), int(height)).save(file, file_format, **numbers)
+    if file_format == "CJPEG":
+        file.write(cjpeg_file(picture, options))
+    else:
+        numbers = {name: int(number) for name, number in (option.split("=") for option in options)}
+        picture.save(file, file_format, **numbers)
     pixels = Image.open(file).convert("RGBA").tobytes("raw", "BGRA")
     sys.stdout.buffer.write(pixels + file.getvalue())
 

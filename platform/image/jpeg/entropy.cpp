@@ -26,8 +26,17 @@ int EntropyReader::ReadValue(int size) {
 }
 
 bool EntropyReader::SkipRestartMarker() {
-  if (data_.size() < 2 || data_[0] != kMarkerPrefix || !IsRestartMarker(data_[1])) return false;
-  data_ = data_.subspan(2);
+  // Any number of fill bytes may stand before the marker.
+  size_t marker = 0;
+  while (marker + 1 < data_.size() && data_[marker] == kMarkerPrefix &&
+         data_[marker + 1] == kMarkerPrefix) {
+    ++marker;
+  }
+  if (data_.size() - marker < 2 || data_[marker] != kMarkerPrefix ||
+      !IsRestartMarker(data_[marker + 1])) {
+    return false;
+  }
+  data_ = data_.subspan(marker + 2);
   bits_left_ = 0;
   return true;
 }

@@ -27,7 +27,8 @@ class EntropyReader {
   uint8_t ReadSymbol(const HuffmanTable& table);
   // A signed number of `size` bits, at most 15.
   int ReadValue(int size);
-  // Drops the rest of the current byte and the restart marker after it, if there is one.
+  // Drops the rest of the current byte and the restart marker after it, with the fill bytes before
+  // the marker, if there is one.
   bool SkipRestartMarker();
 
  private:

@@ -30,20 +30,47 @@ struct TableId {
   unsigned number;
 };
 
+// What the frame and the scan name each component by.
+struct Component {
+  uint8_t id;
+  uint8_t parameters;  // Of the frame: its sampling. Of the scan: its Huffman tables.
+};
+
+// Which quantization table, and in the scan which DC and AC Huffman table, each component uses.
+constexpr uint8_t kLumaTables = 0x00;
+constexpr uint8_t kChromaTables = 0x11;
+constexpr std::array<uint8_t, kComponentCount> kQuantizationTableOf = {0, 1, 1};
+constexpr std::array<uint8_t, kComponentCount> kHuffmanTablesOf = {kLumaTables, kChromaTables,
+                                                                   kChromaTables};
+
 bool ReadFrameHeader(ByteReader in, Frame& frame) {
   in.Skip(1);  // The precision.
   frame.height = in.BigU16();
   frame.width = in.BigU16();
   if (in.U8() != kComponentCount) return false;
-  struct Component {
-    uint8_t id;
-    uint8_t sampling;
-    uint8_t quantization_table;
-  };
-  const auto [luma, blue, red] = in.Read<std::array<Component, kComponentCount>>();
-  frame.luma_blocks_per_side = luma.sampling == kSampledTwoByTwo ? 2 : 1;
-  return (luma.sampling == kSampledOnce || luma.sampling == kSampledTwoByTwo) &&
-         blue.sampling == kSampledOnce && red.sampling == kSampledOnce;
+  std::array<Component, kComponentCount> components;
+  for (size_t i = 0; i < kComponentCount; ++i) {
+    components[i] = {.id = in.U8(), .parameters = in.U8()};
+    if (in.U8() != kQuantizationTableOf[i]) return false;
+    frame.component_ids[i] = components[i].id;
+  }
+  const auto [luma, blue, red] = components;
+  frame.luma_blocks_per_side = luma.parameters == kSampledTwoByTwo ? 2 : 1;
+  return in.Ok() && (luma.parameters == kSampledOnce || luma.parameters == kSampledTwoByTwo) &&
+         blue.parameters == kSampledOnce && red.parameters == kSampledOnce;
+}
+
+// The scan has to interleave the three components in the frame's order, with the tables that the
+// decoder gives them.
+bool ReadScanHeader(ByteReader in, const Frame& frame) {
+  if (in.U8() != kComponentCount) return false;
+  for (size_t i = 0; i < kComponentCount; ++i) {
+    const Component component{.id = in.U8(), .parameters = in.U8()};
+    if (component.id != frame.component_ids[i] || component.parameters != kHuffmanTablesOf[i]) {
+      return false;
+    }
+  }
+  return in.Ok();
 }
 
 bool ReadQuantizationTables(ByteReader in, Frame& frame) {
@@ -111,7 +138,8 @@ std::optional<Frame> ParseJpegMarkers(ByteSpan file) {
     if (!in.Ok()) break;
     if (marker == kStartOfScan) {
       frame.scan = in.Rest();
-      return IsComplete(frame) ? std::optional{frame} : std::nullopt;
+      return IsComplete(frame) && ReadScanHeader(segment, frame) ? std::optional{frame}
+                                                                 : std::nullopt;
     }
     if (marker == kHuffmanTables && ++huffman_segments > kMaxHuffmanSegments) break;
     if (marker == kQuantizationTables && ++quantization_segments > kMaxQuantizationSegments) break;

@@ -30,14 +30,18 @@ struct ComponentTables {
 struct Frame {
   int width = 0;
   int height = 0;
-  int luma_blocks_per_side = 0;           // Of a coding unit: 1 for 4:4:4, 2 for 4:2:0.
-  std::array<ComponentTables, 2> tables;  // Of the luminance, and of both chrominances.
+  int luma_blocks_per_side = 0;               // Of a coding unit: 1 for 4:4:4, 2 for 4:2:0.
+  std::array<ComponentTables, 2> tables;      // Of the luminance, and of both chrominances.
+  std::array<uint8_t, 3> component_ids = {};  // Luminance, blue and red, as the scan names them.
   std::optional<uint16_t> restart_interval;
   bool is_jfif = false;
   ByteSpan scan;  // To the end of the file.
 };
 
-// Nothing unless the file is of a kind that can be decoded and has all its tables.
+// Nothing unless the file is of a kind that can be decoded and has all its tables. The luminance
+// takes tables 0 and the chrominances tables 1, so a frame or scan that names others is refused
+// rather than drawn with the wrong ones; so is a first scan that does not hold all three
+// components.
 std::optional<Frame> ParseJpegMarkers(ByteSpan file);
 
 }  // namespace jpeg

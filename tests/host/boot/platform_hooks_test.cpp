@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "engine/boot/launch.h"
 #include "engine/hooks/hook_table.h"
@@ -18,6 +19,7 @@
 #include "platform/protocols/tpm_information.h"
 #include "platform/uefi/configuration_tables.h"
 #include "platform/uefi/event.h"
+#include "platform/uefi/protocols/simple_text_input.h"
 #include "platform/variables/boot_variables.h"
 #include "platform/variables/global_variables.h"
 #include "platform/variables/platform_variables.h"
@@ -269,10 +271,11 @@ TEST_F(PlatformHooksTest, TheRecoveryLoaderStartsOnRequestAndOnlyFromAFixedDisk)
   EXPECT_EQ(boot_with(1, std::u16string(511, u'x'), true), "");
 }
 
+constexpr EFI_GUID kConsoleInputReady = "1BB13967-8B24-411B-9828-18D285A9CC4D"_guid;
+
 TEST_F(PlatformHooksTest, OtherDriversCanPollTheHotKeysAndLearnOfSetup) {
   int console_ready = 0;
-  const auto listener = Event::InGroup("1BB13967-8B24-411B-9828-18D285A9CC4D"_guid, TPL_CALLBACK,
-                                       [&] { ++console_ready; });
+  const auto listener = Event::InGroup(kConsoleInputReady, TPL_CALLBACK, [&] { ++console_ready; });
   Enumerate();
   EXPECT_EQ(console_ready, 1);
   const auto* keys = machine_.handles().Find<POST_HOTKEY_PROTOCOL>();
@@ -293,6 +296,28 @@ TEST_F(PlatformHooksTest, OtherDriversCanPollTheHotKeysAndLearnOfSetup) {
   EXPECT_EQ(platform_.calls, "setup ");
   RunHook(HOOK_BOOT_MENU_CHOSEN);
   EXPECT_EQ(variables().Get<uint32_t>(kBbsPopupCalledVariable), 0x55AA55AA);
+}
+
+TEST_F(PlatformHooksTest, ConsoleInputIsAnnouncedOnceTheSystemTableHasIt) {
+  int console_ready = 0;
+  const auto listener = Event::InGroup(kConsoleInputReady, TPL_CALLBACK, [&] { ++console_ready; });
+  auto* keyboard = std::exchange(machine_.system_table().ConIn, nullptr);
+  Enumerate();
+
+  // The console driver installs its input first and fills in the system table later.
+  EFI_SIMPLE_TEXT_INPUT_PROTOCOL console = *keyboard;
+  machine_.handles().Install(&console);
+  machine_.RunFor(std::chrono::seconds{1});
+  EXPECT_EQ(console_ready, 0);
+  machine_.system_table().ConIn = &console;
+  machine_.RunFor(std::chrono::seconds{1});
+  EXPECT_EQ(console_ready, 1);
+
+  RunHook(HOOK_POST_TEXT_MODE);
+  EFI_SIMPLE_TEXT_INPUT_PROTOCOL second = *keyboard;
+  machine_.handles().Install(&second);
+  machine_.RunFor(std::chrono::seconds{1});
+  EXPECT_EQ(console_ready, 1);
 }
 
 }  // namespace

@@ -123,6 +123,87 @@ TEST(Jpeg, OnlyALogoMayLackTheJfifMarkOrItsEnd) {
   EXPECT_EQ(half->At(63, 63), gfx::kBlack);
 }
 
+// Huffman tables may be defined anywhere before the scan that uses them.
+Bytes TablesBeforeTheFirstScan(const Bytes& file) {
+  const size_t first_scan = FindMarker(file, 0xda);
+  ByteWriter tables;
+  ByteWriter scans;
+  for (size_t i = first_scan; i < file.size(); ++i) {
+    // Within the coded data a marker byte is followed only by 0 or a restart number.
+    if (file[i] == 0xff && i + 3 < file.size() && file[i + 1] == 0xc4) {
+      const size_t size = 2 + (file[i + 2] << 8 | file[i + 3]);
+      tables.Append(ByteSpan{file}.subspan(i, size));
+      i += size - 1;
+    } else {
+      scans.U8(file[i]);
+    }
+  }
+  return ByteWriter{}
+      .Append(ByteSpan{file}.first(first_scan))
+      .Append(tables.View())
+      .Append(scans.View())
+      .Take();
+}
+
+TEST(Jpeg, RefusesFilesThatNameTablesOrScansThatItDoesNotUse) {
+  const struct {
+    const char* options;
+    bool is_decoded;
+  } cases[] = {
+      {"-sample 1x1", true},
+      {"-qslots 0,1,1", true},
+      {"-qslots 1,0,0", false},
+      {"-qslots 0,1,0", false},
+      // The chrominance's tables come between the scans.
+      {"-scans '0;1 2;'", false},
+  };
+  for (const auto& [options, is_decoded] : cases) {
+    SCOPED_TRACE(options);
+    const auto [file, expected] = MakePillowSample("CJPEG RGB", 24, 16, options);
+    const Result<gfx::Bitmap> decoded[] = {DecodeJpegLogo(file), DecodeImage(file)};
+    for (const auto& picture : decoded) {
+      if (!is_decoded) {
+        EXPECT_EQ(picture.Status(), EFI_UNSUPPORTED);
+        continue;
+      }
+      ASSERT_TRUE(picture);
+      EXPECT_TRUE(SamePixels(*picture, expected, kJpegTolerance));
+    }
+  }
+
+  // The scan gives the luminance the chrominance's Huffman tables, and the other way round.
+  Bytes swapped = MakePillowSample("CJPEG RGB", 24, 16).file;
+  const size_t components = FindMarker(swapped, 0xda) + 5;
+  for (const size_t tables : {1, 3, 5}) swapped[components + tables] ^= 0x11;
+  // Each component has a scan of its own, and every table comes before the first.
+  const Bytes separate =
+      TablesBeforeTheFirstScan(MakePillowSample("CJPEG RGB", 24, 16, "-scans '0;1;2;'").file);
+  for (const Bytes& file : {swapped, separate}) {
+    EXPECT_EQ(DecodeJpegLogo(file).Status(), EFI_UNSUPPORTED);
+    EXPECT_EQ(DecodeImage(file).Status(), EFI_UNSUPPORTED);
+  }
+}
+
+TEST(Jpeg, ALogoSkipsTheFillBytesBeforeARestartMarker) {
+  const auto [file, expected] = MakePillowSample("CJPEG RGB", 40, 32, "-restart 1B");
+  const auto plain = DecodeJpegLogo(file);
+  ASSERT_TRUE(plain);
+  EXPECT_TRUE(SamePixels(*plain, expected, kJpegTolerance));
+
+  const size_t scan = FindMarker(file, 0xda);
+  Bytes filled{file.begin(), file.begin() + static_cast<ptrdiff_t>(scan)};
+  for (size_t i = scan; i < file.size(); ++i) {
+    const bool is_restart = file[i] == 0xff && i + 1 < file.size() && (file[i + 1] & 0xf8) == 0xd0;
+    // One fill byte before some markers, three before others.
+    if (is_restart) filled.insert(filled.end(), i % 2 == 0 ? 1 : 3, 0xff);
+    filled.push_back(file[i]);
+  }
+  ASSERT_GT(filled.size(), file.size());
+  const auto logo = DecodeJpegLogo(filled);
+  ASSERT_TRUE(logo);
+  EXPECT_TRUE(SamePixels(*logo, *plain));
+}
+
 struct BmpShape {
   int32_t width;
   int32_t height;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/post/logo_image.h"
 #include "engine/post/native_mode.h"
 #include "engine/run_state.h"
@@ -15,7 +17,9 @@
 #include "platform/uefi/protocols/edid_active.h"
 #include "platform/variables/boot_flow_variables.h"
 #include "tests/support/driver_machine.h"
+#include "tests/support/pillow_sample.h"
 #include "tests/support/printers.h"
+#include "tests/support/reference_picture.h"
 
 namespace {
 
@@ -25,6 +29,8 @@ constexpr uint32_t kLogoColor = 0x2080C0;
 constexpr uint32_t kBannerColor = 0x40C040;
 constexpr uint32_t kPromptColor = 0x989898;
 constexpr uint32_t kProgressColor = 0xC0C0C0;
+// Our arithmetic is a little coarser than that of the program that reads the file for the test.
+constexpr int kJpegTolerance = 6;
 
 class PostScreenTest : public testing::Test {
  protected:
@@ -80,6 +86,10 @@ TEST_F(PostScreenTest, TheScaledLogoIsPublishedAndSurvivesInvalidation) {
   const Bytes table = machine_.acpi_tables().Find("BGRT").value();
   EXPECT_EQ(SumBytes(table), 0);
   ByteReader in{table};
+  in.Seek(24);
+  EXPECT_EQ(in.U32(), 0x01072009U);  // The OEM's revision,
+  in.Skip(4);
+  EXPECT_EQ(in.U32(), 0x00010013U);  // and the creator's.
   in.Seek(38);
   EXPECT_EQ(in.U16(), 0);
   const auto* image = reinterpret_cast<const uint8_t*>(in.U64());
@@ -147,6 +157,30 @@ TEST_F(PostScreenTest, ALogoThatCannotBeDrawnLeavesNoTable) {
   EXPECT_EQ(machine_.LoadDriver(), EFI_SUCCESS);
   EXPECT_EQ(machine_.display().blt_count(), 1U);  // Only the clearing after the mode change.
   EXPECT_EQ(machine_.acpi_tables().count(), 0U);
+}
+
+TEST_F(PostScreenTest, AJpegLogoIsDrawnUnlessItNamesTablesThatTheDecoderDoesNotUse) {
+  const struct {
+    const char* options;
+    bool is_drawn;
+  } cases[] = {{"-restart 1B", true}, {"-qslots 1,0,0", false}};
+  const gfx::Rect place = gfx::Rect::FromSize(480, 269, 64, 48);  // On the golden section.
+  machine_.SetSetupByte(&SetupVariable::show_setup_prompt, 0);
+  for (const auto& [options, is_drawn] : cases) {
+    SCOPED_TRACE(options);
+    auto [file, expected] = MakePillowSample("CJPEG RGB", 64, 48, options);
+    machine_.firmware().main().Remove(kLogoFile);
+    machine_.firmware().main().AddSection(kLogoFile, {EFI_SECTION_RAW, std::move(file)});
+    machine_.PowerCycle();
+    machine_.LoadDriver();
+    const gfx::Bitmap shown = machine_.display().Screenshot(place);
+    if (is_drawn) {
+      EXPECT_TRUE(SamePixels(shown, expected, kJpegTolerance));
+    } else {
+      EXPECT_TRUE(std::ranges::all_of(shown.Pixels(),
+                                      [](gfx::Pixel pixel) { return pixel == gfx::kBlack; }));
+    }
+  }
 }
 
 TEST_F(PostScreenTest, ABadgeWidensThePublishedLogoAndABadOneWithholdsIt) {

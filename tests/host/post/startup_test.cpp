@@ -44,7 +44,10 @@ TEST(Startup, InstallsItsProtocolsInPlaceOfTheOtherFormBrowser) {
   EXPECT_EQ(machine.handles().With(BOOT_LOGO_INVALIDATE_PROTOCOL::kGuid), handles);
 
   machine.StartPost();
-  EXPECT_EQ(GetLocalizedString(str::VersionLine).find(u'%'), std::u16string::npos);
+  const std::u16string version = GetLocalizedString(str::VersionLine);
+  const std::u16string expected = u"Version 2.17.1246, built in ";
+  EXPECT_EQ(version.substr(0, expected.size()), expected);
+  EXPECT_EQ(version.find(u'%'), std::u16string::npos);
 }
 
 TEST(Startup, WithoutSetupDataNothingStaysInstalled) {
