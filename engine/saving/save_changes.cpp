@@ -20,19 +20,19 @@ void MarkResetPending() {
   }
 }
 
-// Without a stored value to compare with, the one with which setup started has to do.
-bool IsChanged(uint32_t index, const Bytes& value) {
-  const Bytes stored = forms::ReadVariableValue(index);
-  if (!stored.empty()) return value != stored;
-  return index >= forms::EntryValues().size() || value != forms::EntryValues()[index];
-}
-
-// Read-only stores refuse every save; that is an error only when an edit is lost by it.
+// What storage holds already is not written again. For a driver's settings that matters: to some
+// drivers a submission is an action of its own, such as adding a boot option each time, whether
+// anything changed or not. Read-only stores refuse every save; that is an error only when an edit
+// is lost by it, and without a stored value the one with which setup started tells that.
 EFI_STATUS SavePlainVariable(uint32_t index) {
   const Bytes value = forms::CopyCachedValue(index);
   if (value.empty()) return EFI_SUCCESS;
+  const Bytes stored = forms::ReadVariableValue(index);
+  if (value == stored) return EFI_SUCCESS;
   const EFI_STATUS status = forms::WriteVariableValue(index, value);
-  return Failed(status) && IsChanged(index, value) ? status : EFI_SUCCESS;
+  const bool edited = !stored.empty() || index >= forms::EntryValues().size() ||
+                      value != forms::EntryValues()[index];
+  return Failed(status) && edited ? status : EFI_SUCCESS;
 }
 
 EFI_STATUS SaveVariable(uint32_t index) {

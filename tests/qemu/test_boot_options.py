@@ -5,8 +5,9 @@ import zlib
 
 import pytest
 
+from tests.qemu.harness.setup_screen import enter_setup
 from tests.qemu.harness.variables import (LOAD_OPTION_ACTIVE, LOAD_OPTION_HIDDEN, boot_order,
-                                          file_node, load_option, words)
+                                          boot_variables, file_node, load_option, words)
 from tools.machine.disks import DEFAULT_LOADER
 
 CONTROL_AND_ONE_KEY = 0x40000200
@@ -64,3 +65,20 @@ def test_a_hot_key_boots_its_option_until_that_is_changed(machine, demo_partitio
     machine.power_on()
     machine.press("ctrl+f1")
     assert started(machine) == "Boot0001"
+
+
+def test_saves_without_changes_leave_every_option_where_it_was(machine):
+    # With a card, the stock firmware's network drivers bring their pages, and one of them adds a
+    # boot option whenever its settings are handed back.
+    machine.hardware.network_card = True
+    enter_setup(machine)
+    before = boot_variables(machine)
+    for boot in range(2, 12):
+        machine.press("f10")
+        machine.wait_for_text("Save configuration and reset?")
+        machine.press("enter")
+        machine.wait_for_boot(boot)
+        machine.press("del")
+        machine.wait_for_text("System Language")
+    machine.power_off()
+    assert boot_variables(machine) == before

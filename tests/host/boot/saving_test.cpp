@@ -9,6 +9,7 @@
 #include "platform/protocols/boot_signals.h"
 #include "platform/variables/boot_variables.h"
 #include "platform/variables/global_variables.h"
+#include "platform/variables/platform_variables.h"
 #include "tests/host/boot/boot_fixture.h"
 
 namespace engine {
@@ -140,6 +141,29 @@ TEST_F(SavingTest, ARefusedWriteIsAnErrorOnlyWhenItLosesAnEdit) {
   Choose(kOrder, 0, 3);
   EXPECT_EQ(SaveChanges(), EFI_OUT_OF_RESOURCES);
   EXPECT_THAT(StoredWords(kTimeout), ElementsAre(9));
+}
+
+TEST_F(SavingTest, ASaveWritesOnlyWhatStorageLacks) {
+  // Only the board's count of saves changes at every save.
+  const auto written = [this] {
+    std::vector<std::u16string> names = variables().writes();
+    std::erase(names, kUpdateCountVariable.name);
+    variables().ForgetWrites();
+    return names;
+  };
+  machine_.EraseTimeout();
+  EnterSetup();
+  written();
+  ASSERT_EQ(SaveChanges(), EFI_SUCCESS);
+  EXPECT_THAT(written(), ElementsAre(u"Timeout"));
+
+  for (int save = 0; save < 3; ++save) ASSERT_EQ(SaveChanges(), EFI_SUCCESS);
+  EXPECT_THAT(written(), IsEmpty());
+
+  Choose(forms::kTimeoutIndex, 0, 9);
+  Choose(kOrder, 4, P);
+  for (int save = 0; save < 2; ++save) ASSERT_EQ(SaveChanges(), EFI_SUCCESS);
+  EXPECT_THAT(written(), ElementsAre(u"Timeout", u"Boot0003"));
 }
 
 TEST_F(SavingTest, DiscardingGoesBackToTheLastSave) {

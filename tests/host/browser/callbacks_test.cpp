@@ -1,4 +1,5 @@
 #include "engine/saving/restore_values.h"
+#include "engine/saving/save_changes.h"
 #include "forms/browser/form_browser.h"
 #include "forms/browser/page_tree.h"
 #include "platform/hii/strings.h"
@@ -111,6 +112,19 @@ TEST_F(CallbacksTest, RequestsStoreAndReloadThePageTreeOnly) {
   edit_with(5, EFI_BROWSER_ACTION_REQUEST_FORM_SUBMIT_EXIT);
   EXPECT_EQ(front_end_.save_error, EFI_WRITE_PROTECTED);
   EXPECT_TRUE(front_end_.open_page);
+}
+
+// To some drivers every submission is an action, such as adding a boot option.
+TEST_F(CallbacksTest, ASaveHandsADriverItsStoreOnlyWhenTheStoreDiffers) {
+  driver_.stored = {1, 2, 3};
+  EnterSetupWith({Form(1, {Numeric({1, 1, 0}), Numeric({2, 1, 1})})});
+  for (int save = 0; save < 3; ++save) ASSERT_EQ(engine::SaveChanges(), EFI_SUCCESS);
+  EXPECT_THAT(driver_.routed, testing::IsEmpty());
+
+  Edit(Control(2), {7});
+  for (int save = 0; save < 2; ++save) ASSERT_EQ(engine::SaveChanges(), EFI_SUCCESS);
+  EXPECT_EQ(driver_.routed.size(), 1);
+  EXPECT_THAT(driver_.stored, ElementsAre(1, 7, 3));
 }
 
 TEST_F(CallbacksTest, ALongOrderedListFitsItsCallbackValue) {

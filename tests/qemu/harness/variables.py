@@ -1,8 +1,10 @@
 """The UEFI variables that many tests read or seed."""
 
+import re
 import struct
 from uuid import UUID
 
+from tools.machine import variable_store
 from tools.machine.variable_store import GLOBAL_GUID
 
 SETUP_GUID = UUID("EC87D643-EBA4-4BB5-A1E5-3F3E36B20DA9")
@@ -43,3 +45,10 @@ def boot_descriptions(machine) -> list[str]:
     """The names of the stored boot options, in their order."""
     options = [machine.variable(f"Boot{number:04X}") for number in boot_order(machine)]
     return [option[6:].decode("utf-16-le", "replace").split("\0")[0] for option in options]
+
+
+def boot_variables(machine) -> dict[str, bytes]:
+    """Every stored Boot####, Key#### and BootOrder, by name."""
+    return {name: variable.data
+            for (name, guid), variable in variable_store.read(machine.hardware.variable_store).items()
+            if guid == GLOBAL_GUID and re.fullmatch(r"(Boot|Key)[0-9A-F]{4}|BootOrder", name)}
