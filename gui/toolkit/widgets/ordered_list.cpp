@@ -4,6 +4,7 @@
 #include <numeric>
 #include <utility>
 
+#include "gui/toolkit/runtime/application.h"
 #include "gui/toolkit/widgets/list_row.h"
 
 namespace toolkit {
@@ -56,6 +57,11 @@ void COrderedList::OnLeftUp(const PointerEvent& event) {
   const std::optional<int> from = std::exchange(pressed_row_, std::nullopt);
   const std::optional<int> to = RowAt(event.hit);
   if (from && to && *from != *to && IsEnabled()) Move(*from, *to);
+}
+
+void COrderedList::OnRowPressed(uint32_t index) {
+  pressed_row_ = index;
+  CApplication::SetFocus(&GetView());
 }
 
 void COrderedList::OnRowActivated(uint32_t index) { Highlight(static_cast<int>(index)); }

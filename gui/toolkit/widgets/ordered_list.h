@@ -30,7 +30,8 @@ class COrderedList : public CListBox {
 
  protected:
   void OnRowActivated(uint32_t index) override;
-  void OnRowPressed(uint32_t index) override { pressed_row_ = index; }
+  // The entries are parts of the list, which takes the focus for them.
+  void OnRowPressed(uint32_t index) override;
 
  private:
   std::optional<int> RowAt(const CView* view) const;
