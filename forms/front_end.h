@@ -30,6 +30,9 @@ class FrontEnd {
   virtual void ConfirmExitWithoutSaving() {}
   // A driver asked for its form to be saved, and a write failed.
   virtual void ShowSaveError(EFI_STATUS /*status*/) {}
+
+  // Another driver's code has run, and may have drawn on the screen or changed its mode.
+  virtual void ReclaimScreen() {}
 };
 
 // Null disconnects it.

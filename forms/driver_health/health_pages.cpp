@@ -1,5 +1,6 @@
 #include "forms/driver_health/health_pages.h"
 
+#include "forms/front_end.h"
 #include "forms/model/setup_model.h"
 #include "forms/values/value_cache.h"
 #include "platform/base/format.h"
@@ -136,14 +137,18 @@ void ShowReport(SETUP_CONTROL& control, EFI_DRIVER_HEALTH_PROTOCOL& driver,
   }
 }
 
+// A repair, and the drivers that a reconnect starts, may show progress of their own.
 EFI_STATUS Repair(EFI_DRIVER_HEALTH_PROTOCOL& driver, const DRIVER_HEALTH_CONTROLLER& entry) {
-  return driver.Repair(&driver, entry.controller, entry.child, nullptr);
+  const EFI_STATUS status = driver.Repair(&driver, entry.controller, entry.child, nullptr);
+  GetFrontEnd().ReclaimScreen();
+  return status;
 }
 
 void OfferReconnect(EFI_HANDLE controller) {
   if (!ShowHealthBox(GetLocalizedString(str::ProceedWithReconnect), kBoxOkCancel)) return;
   if (Failed(BootServices().DisconnectController(controller, nullptr, nullptr))) return;
   BootServices().ConnectController(controller, nullptr, nullptr, /*recursive=*/true);
+  GetFrontEnd().ReclaimScreen();
 }
 
 void OfferReboot(EFI_DRIVER_HEALTH_PROTOCOL& driver) {

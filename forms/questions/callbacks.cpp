@@ -6,6 +6,7 @@
 #include "forms/browser/page_action.h"
 #include "forms/config/config_access.h"
 #include "forms/config/driver_call.h"
+#include "forms/front_end.h"
 #include "forms/ifr/question.h"
 #include "forms/model/setup_model.h"
 #include "forms/questions/callback_value.h"
@@ -60,6 +61,8 @@ Answer InvokeConfigAccessCallback(EFI_HII_HANDLE handle, uint16_t question_id, C
   const EFI_STATUS status =
       access->Callback(access, static_cast<EFI_BROWSER_ACTION>(action), question_id,
                        static_cast<uint8_t>(value.Type()), value.Get(), &request);
+  // Drivers ask and warn with popups of their own, and some start other programs.
+  GetFrontEnd().ReclaimScreen();
   if (Failed(status)) return {status};
   return {status, static_cast<PageAction>(request)};
 }

@@ -6,6 +6,8 @@ import os
 import socket
 import subprocess
 import sys
+import threading
+import time
 from pathlib import Path
 
 from tools.machine.board_variables import BOOT_MODES, request_boot_mode
@@ -82,6 +84,37 @@ def qemu_command(hardware: Hardware, options: argparse.Namespace) -> list[str]:
     return [*hardware.qemu_command(), *connection_arguments(options), *options.qemu_arguments]
 
 
+# What the stock firmware prints when Secure Boot refuses the unsigned board.
+REFUSED_BOARD = "Access Denied"
+
+
+def watch_for_lock_out(serial_log: Path, state: Path, qemu: subprocess.Popen) -> None:
+    """Says how to get back in when the stock firmware no longer starts the board."""
+    while qemu.poll() is None:
+        with contextlib.suppress(OSError):
+            if REFUSED_BOARD in serial_log.read_text(errors="replace"):
+                print(f"The stock firmware refused the board: Secure Boot is on, since a platform key "
+                      f"was enrolled in setup. Switch the board off and delete "
+                      f"{state / 'vars.fd'}; the next ./run makes a fresh one.",
+                      file=sys.stderr, flush=True)
+                return
+        time.sleep(1)
+
+
+def run_qemu(command: list[str], options: argparse.Namespace) -> int:
+    serial_log = options.state / "serial.log"
+    with contextlib.suppress(OSError):
+        serial_log.write_bytes(b"")  # An old run's refusal is no news.
+    qemu = subprocess.Popen(command, preexec_fn=die_with_parent)
+    if "-serial" not in options.qemu_arguments:
+        threading.Thread(target=watch_for_lock_out, args=(serial_log, options.state, qemu),
+                         daemon=True).start()
+    with contextlib.suppress(KeyboardInterrupt):
+        return qemu.wait()
+    qemu.terminate()
+    return qemu.wait()
+
+
 def run_with_update_server(hardware: Hardware, options: argparse.Namespace) -> int:
     print("Starting the update server...", flush=True)
     peer = provider.Provider(site.newer_firmware_site())
@@ -92,7 +125,7 @@ def run_with_update_server(hardware: Hardware, options: argparse.Namespace) -> i
               f"  Fixed IP  {provider.FREE_ADDRESS}, mask {provider.SUBNET_MASK}, "
               f"gateway {provider.GATEWAY}, DNS server {provider.RESOLVER}", flush=True)
         hardware.network_cable = peer.cable
-        return subprocess.call(qemu_command(hardware, options), preexec_fn=die_with_parent)
+        return run_qemu(qemu_command(hardware, options), options)
     return 0
 
 
@@ -108,8 +141,7 @@ def main() -> None:
         sys.exit(f"Cannot prepare {options.state}: {error}")
     if options.update_server:
         sys.exit(run_with_update_server(hardware, options))
-    command = qemu_command(hardware, options)
-    os.execvp(command[0], command)
+    sys.exit(run_qemu(qemu_command(hardware, options), options))
 
 
 if __name__ == "__main__":

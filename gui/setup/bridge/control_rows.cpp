@@ -111,6 +111,11 @@ std::optional<ItemRow> DescribeControlNode(const SETUP_CONTROL& control) {
       return ItemRow{.widget = Widget::kSwitch, .style = style::kSwitch};
     case forms::CONTROL_TYPE_NUMERIC:
     case forms::CONTROL_TYPE_STRING: return field(Widget::kTextEdit, style::kField, kTextField);
+    case forms::CONTROL_TYPE_ORDERED_LIST:
+      return ItemRow{.widget = Widget::kOrderedList,
+                     .box = {0, 0, kValueWidth, kPartHeight},
+                     .style = style::kField,
+                     .layout = kOrderedEntries};
     default: return std::nullopt;
   }
 }
@@ -183,7 +188,9 @@ class RowBuilder {
     const int height = IsSmallPrint()          ? kSmallPrintRowHeight
                        : control_->IsSubmenu() ? kLinkRowHeight
                                                : kRowHeight;
-    const LayoutRow centered[] = {{PropPaddingTop, (height - PartHeight()) / 2}};
+    const bool grows = control_->type == forms::CONTROL_TYPE_ORDERED_LIST;
+    const LayoutRow centered[] = {{PropPaddingTop, (height - PartHeight()) / 2},
+                                  {PropAutoHeight, grows}};
     PageNode& row = AppendPart(list, ItemType::kRow,
                                {.widget = Widget::kScroll,
                                 .box = {0, 0, kRowWidth, height},

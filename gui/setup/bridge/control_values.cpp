@@ -12,6 +12,7 @@
 #include "forms/questions/control_value.h"
 #include "forms/questions/options.h"
 #include "forms/values/value_cache.h"
+#include "platform/base/format.h"
 #include "platform/base/text.h"
 #include "platform/hii/strings.h"
 #include "platform/text/color_escape.h"
@@ -116,6 +117,64 @@ Value ChosenPosition(const SETUP_CONTROL& control) {
   return IsOrderEntry(control) ? 0 : RepairChoice(control, options);
 }
 
+// An ordered list keeps its entries at the start of its field, each as wide as an option value;
+// the first 0 ends them. A field without entries stands for the options in their own order.
+struct OrderedEntries {
+  Bytes field;
+  size_t width = 1;
+  std::vector<uint64_t> values;
+};
+
+OrderedEntries ReadOrderedEntries(const SETUP_CONTROL& control) {
+  OrderedEntries entries{.field = CachedField(control),
+                         .width = forms::GetOptionValueWidth(control.opcode)};
+  const ByteSpan field{entries.field};
+  for (size_t at = 0; at + entries.width <= field.size(); at += entries.width) {
+    const uint64_t value = FromBytes<uint64_t>(field.subspan(at, entries.width));
+    if (value == 0) break;
+    entries.values.push_back(value);
+  }
+  if (!entries.values.empty()) return entries;
+  const size_t room = entries.field.size() / entries.width;
+  for (const Option& option : forms::GetOptionList(control).options) {
+    if (option.value != 0 && entries.values.size() < room) entries.values.push_back(option.value);
+  }
+  return entries;
+}
+
+toolkit::OptionListValue DescribeOrderedEntries(const SETUP_CONTROL& control) {
+  const forms::OptionList options = forms::GetOptionList(control);
+  toolkit::OptionListValue list;
+  for (const uint64_t value : ReadOrderedEntries(control).values) {
+    const auto option = std::ranges::find(options.options, value, &Option::value);
+    list.entries.push_back({option != options.options.end()
+                                ? PlainString(options.handle, option->text)
+                                : FormatString(u"%ld", value)});
+  }
+  return list;
+}
+
+// `order` gives, for each place, the former place of its entry. Only the entries move: the rest of
+// the field, and so the bytes that the driver's store keeps there, stay as they were.
+Bytes ReorderedField(const SETUP_CONTROL& control, std::span<const uint16_t> order) {
+  OrderedEntries entries = ReadOrderedEntries(control);
+  std::vector<uint64_t> moved;
+  std::vector<bool> taken(entries.values.size());
+  for (const uint16_t place : order) {
+    if (place >= taken.size() || taken[place]) continue;
+    taken[place] = true;
+    moved.push_back(entries.values[place]);
+  }
+  for (size_t place = 0; place < taken.size(); ++place) {
+    if (!taken[place]) moved.push_back(entries.values[place]);
+  }
+  const std::span field{entries.field};
+  for (size_t i = 0; i < moved.size(); ++i) {
+    CopyBytes(field.subspan(i * entries.width, entries.width), BytesOf(moved[i]));
+  }
+  return std::move(entries.field);
+}
+
 Value ClockTime() {
   EFI_TIME now{};
   return Succeeded(RuntimeServices().GetTime(&now, nullptr)) ? Value{now} : Value{};
@@ -183,6 +242,8 @@ ValueType GetControlValueType(const SETUP_CONTROL& control) {
     case forms::CONTROL_TYPE_CHECKBOX: return ValueType::kBoolean;
     case forms::CONTROL_TYPE_NUMERIC: return NumericValueType(control);
     case forms::CONTROL_TYPE_PASSWORD: return ValueType::kPassword;
+    // Its entries are its value descriptor.
+    case forms::CONTROL_TYPE_ORDERED_LIST: return ValueType::kNone;
     default: return ValueType::kText;
   }
 }
@@ -190,6 +251,7 @@ ValueType GetControlValueType(const SETUP_CONTROL& control) {
 toolkit::ValueDescriptor DescribeControlValue(const SETUP_CONTROL& control) {
   switch (control.type) {
     case forms::CONTROL_TYPE_ONE_OF: return BuildOptionList(control);
+    case forms::CONTROL_TYPE_ORDERED_LIST: return DescribeOrderedEntries(control);
     case forms::CONTROL_TYPE_NUMERIC: return NumberLimitsOf(control);
     case forms::CONTROL_TYPE_PASSWORD:
     case forms::CONTROL_TYPE_STRING:
@@ -230,6 +292,8 @@ EFI_STATUS ChangeControlValue(const SETUP_CONTROL& control, const Value& value) 
     case forms::CONTROL_TYPE_DATE:
     case forms::CONTROL_TYPE_TIME: return ChangeClock(control, value.Time());
     case forms::CONTROL_TYPE_ONE_OF: return ChangeChoice(control, value.Number());
+    case forms::CONTROL_TYPE_ORDERED_LIST:
+      return ChangeField(control, ReorderedField(control, value.Ids()));
     default:
       return value.IsText() ? ChangeField(control, BytesOfElements(value.Text()))
                             : ChangeField(control, BytesOf(value.Number()));

@@ -51,6 +51,13 @@ inline constexpr LayoutRow kLink[] = {
 // What was typed counts when the focus moves on, and a step counts at once.
 inline constexpr LayoutRow kTextField[] = {{PropAutoKeyboard, true}};
 
+// Its rows are the entries, each highlighted in turn.
+inline constexpr LayoutRow kOrderedEntries[] = {
+    {PropRowFocusBackColor, theme::kRowFocus},
+    {PropRowFocusTextColor, theme::kAccent},
+    {PropRowHoverTextColor, theme::kAccent},
+};
+
 inline constexpr LayoutRow kReadout[] = {{PropFontSize, 12}, {PropTextColor, theme::kAccent}};
 
 }  // namespace setup::row_layout

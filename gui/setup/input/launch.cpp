@@ -5,6 +5,8 @@
 #include "gui/toolkit/runtime/application.h"
 #include "gui/toolkit/runtime/compositor.h"
 #include "platform/protocols/pointer_device.h"
+#include "platform/uefi/protocols/simple_text_output.h"
+#include "platform/uefi/tables.h"
 
 namespace setup {
 
@@ -27,9 +29,20 @@ EFI_STATUS LaunchFromSetup(const std::function<EFI_STATUS()>& launch) {
   }
   engine::SetEngineState(state);
   engine::SetClosestGraphicsMode(resolution);
-  // The back buffer still holds the picture, so no other copy of the screen is needed.
-  toolkit::CCompositor::GetInstance().InvalidateScreen();
+  ReclaimScreen();
   return status;
+}
+
+void ReclaimScreen() {
+  // A text console erases its cursor by drawing, so that comes before the picture.
+  if (auto* console = SystemTable().ConOut) console->EnableCursor(console, false);
+  toolkit::CCompositor& compositor = toolkit::CCompositor::GetInstance();
+  const gfx::Rect ours = compositor.GetRootBounds();
+  if (ours.IsEmpty()) return;
+  const engine::Resolution wanted{ours.Width(), ours.Height()};
+  if (engine::GetScreenResolution() != wanted) engine::SetClosestGraphicsMode(wanted);
+  // The back buffer still holds the picture, so no other copy of the screen is needed.
+  compositor.InvalidateScreen();
 }
 
 }  // namespace setup

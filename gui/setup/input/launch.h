@@ -11,4 +11,8 @@ namespace setup {
 // While the boot flow forbids booting, nothing runs and the result is EFI_ACCESS_DENIED.
 EFI_STATUS LaunchFromSetup(const std::function<EFI_STATUS()>& launch);
 
+// After code that is not ours has had the screen, and may have drawn on it or changed its mode: the
+// text cursor goes, the mode of setup comes back, and all of setup's picture is shown again.
+void ReclaimScreen();
+
 }  // namespace setup

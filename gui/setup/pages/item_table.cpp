@@ -38,6 +38,7 @@ bool TakesInput(Widget widget) {
     case Widget::kClock:
     case Widget::kImageButton:
     case Widget::kItemButton:
+    case Widget::kOrderedList:
     case Widget::kTreeNode: return true;
     default: return false;
   }

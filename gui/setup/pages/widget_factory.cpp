@@ -24,6 +24,7 @@
 #include "gui/toolkit/widgets/label.h"
 #include "gui/toolkit/widgets/list_box.h"
 #include "gui/toolkit/widgets/list_item.h"
+#include "gui/toolkit/widgets/ordered_list.h"
 #include "gui/toolkit/widgets/progress_bar.h"
 #include "gui/toolkit/widgets/scale.h"
 #include "gui/toolkit/widgets/separator.h"
@@ -59,6 +60,7 @@ toolkit::CControl& CreateWidget(Widget kind, toolkit::CView& parent) {
     case Widget::kAnimatedImageButton: return parent.Add<CAnimatedImageButton>();
     case Widget::kImageButton: return parent.Add<CImageButton>();
     case Widget::kItemButton: return parent.Add<CItemButton>();
+    case Widget::kOrderedList: return parent.Add<COrderedList>();
 
     case Widget::kPage: return parent.Add<CPageContainer>();
     case Widget::kVerticalList: return parent.Add<CVerticalListContainer>();

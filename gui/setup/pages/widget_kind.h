@@ -27,6 +27,7 @@ enum class Widget : uint8_t {
   kAnimatedImageButton,
   kImageButton,
   kItemButton,
+  kOrderedList,
 
   // Containers. Only these can have children.
   kPage,

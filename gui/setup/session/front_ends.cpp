@@ -14,6 +14,7 @@
 #include "gui/setup/bridge/open_form.h"
 #include "gui/setup/bridge/show_page.h"
 #include "gui/setup/dialogs/message_box.h"
+#include "gui/setup/input/launch.h"
 #include "gui/setup/input_panel/input_panel.h"
 #include "gui/setup/saving/confirm_actions.h"
 #include "gui/setup/saving/save_setup.h"
@@ -52,6 +53,7 @@ class FormsFrontEnd final : public forms::FrontEnd {
   void ConfirmSaveAndExit() override { request_ = setup::ConfirmSaveAndExit; }
   void ConfirmExitWithoutSaving() override { request_ = setup::ConfirmExitWithoutSaving; }
   void ShowSaveError(EFI_STATUS status) override { setup::ShowSaveError(status); }
+  void ReclaimScreen() override { setup::ReclaimScreen(); }
 
   void RunDriverRequest() {
     if (const auto request = std::exchange(request_, nullptr)) request();

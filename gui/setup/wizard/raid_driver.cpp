@@ -8,6 +8,7 @@
 #include "forms/model/setup_model.h"
 #include "forms/values/value_cache.h"
 #include "forms/values/value_fields.h"
+#include "gui/setup/input/launch.h"
 #include "platform/base/format.h"
 #include "platform/hii/strings.h"
 #include "platform/uefi/device_path.h"
@@ -75,7 +76,9 @@ class RaidDriver {
     EFI_IFR_TYPE_VALUE value{};
     value.u8 = byte;
     EFI_BROWSER_ACTION_REQUEST ignored = EFI_BROWSER_ACTION_REQUEST_NONE;
-    return access_->Callback(access_, action, question, type, &value, &ignored);
+    const EFI_STATUS status = access_->Callback(access_, action, question, type, &value, &ignored);
+    ReclaimScreen();
+    return status;
   }
 
   EFI_HII_CONFIG_ACCESS_PROTOCOL* access_ = FindRaidConfigAccess();

@@ -128,6 +128,7 @@ void CListBox::BuildRows() {
 void CListBox::AddRow(const OptionEntry& option) {
   CListRow& row = rows_view_.Add<CListRow>(rows_view_.GetWidth());
   row.SetOwner([this](uint32_t index) { OnRowActivated(index); }, GetRowCount());
+  row.SetPressListener([this](uint32_t index) { OnRowPressed(index); });
   rows_.push_back(&row);
 
   CTextLabel& label = row.GetLabel();

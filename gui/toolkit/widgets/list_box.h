@@ -43,6 +43,14 @@ class CListBox : public CControl {
   void OnWidthChanged() override;
   void OnHeightChanged() override;
 
+ protected:
+  // Moves the highlight to the row, or the nearest one that exists, and slides it into sight.
+  void Highlight(int index);
+  // A click on a row, or Enter.
+  virtual void OnRowActivated(uint32_t index);
+  virtual void OnRowPressed(uint32_t /*index*/) {}
+  bool IsListening() const { return HasEventCallback() && GetView().GetFocusable(); }
+
  private:
   void StoreColor(const LayoutProperty& property);
   void BuildRows();
@@ -53,12 +61,8 @@ class CListBox : public CControl {
 
   bool MoveByKey(ACTION_CODE action);
   void TurnPage(Edge edge);
-  // Moves the highlight to the row, or the nearest one that exists, and slides it into sight.
-  void Highlight(int index);
   // The edge of the list beyond which a row lies.
   std::optional<Edge> EdgeHiding(int index) const;
-  void OnRowActivated(uint32_t index);
-  bool IsListening() const { return HasEventCallback() && GetView().GetFocusable(); }
 
   CScrollView& scroll_view_;
   CView& rows_view_;

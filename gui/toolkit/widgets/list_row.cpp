@@ -53,4 +53,9 @@ void CListRow::Activate() {
 
 void CListRow::OnClick(const PointerEvent& /*event*/) { Activate(); }
 
+void CListRow::OnLeftDown(const PointerEvent& event) {
+  if (press_listener_ && IsEnabled()) press_listener_(row_index_);
+  Base::OnLeftDown(event);
+}
+
 }  // namespace toolkit

@@ -17,6 +17,8 @@ class CListRow : public CLabel {
   CListRow(CView& parent, int width);
 
   void SetOwner(Owner owner, uint32_t row_index);
+  // Hears of the left button going down on the row, before it is passed on.
+  void SetPressListener(Owner listener) { press_listener_ = std::move(listener); }
   // The look of the focus, for a row whose list holds the real one.
   void SetHighlighted(bool highlighted);
   // Wraps the text to the new width, leaving `indent` pixels free on its left.
@@ -27,9 +29,11 @@ class CListRow : public CLabel {
   void Activate() override;
 
   void OnClick(const PointerEvent& event) override;
+  void OnLeftDown(const PointerEvent& event) override;
 
  private:
   Owner owner_;
+  Owner press_listener_;
   uint32_t row_index_ = 0;
 };
 

@@ -111,7 +111,9 @@ bool CTextEdit::OnKey(ACTION_CODE action) {
     case ACTION_PREVIOUS_FIELD: return false;
     case ACTION_INCREASE:
     case ACTION_DECREASE:
+      // Names, addresses and GUIDs have '+' and '-' in them: only a number is stepped.
       if (IsPassword()) return TypePasswordSign(action);
+      if (GetValueType() == ValueType::kText) return TypeCharacter(action);
       Step(action);
       return false;
     default: return TypeCharacter(action);
@@ -173,20 +175,17 @@ bool CTextEdit::Backspace() {
 
 void CTextEdit::Step(ACTION_CODE action) {
   const bool up = action == ACTION_INCREASE;
-  if (GetValueType() == ValueType::kText && auto_keyboard_) {
-    const ScopedValue report{Instance<StepReport>().flags,
-                             up ? kTextEditSteppedUp : kTextEditSteppedDown};
-    Commit();
-    return;
-  }
-
   const auto range = GetNumberRange();
   if (!range || !has_value_) return;
   ReportEvent(EventCode::kEdited);
   const auto number = range->Parse(text_.View());
   if (!number) return;
   SetText(range->Format(up ? range->StepUp(*number) : range->StepDown(*number)));
-  if (auto_keyboard_) Commit();
+  if (!auto_keyboard_) return;
+  // A driver may ask whether the value it hears of came from a step.
+  const ScopedValue report{Instance<StepReport>().flags,
+                           up ? kTextEditSteppedUp : kTextEditSteppedDown};
+  Commit();
 }
 
 // ---- Committing. The box is in its final state before it reports, so that an answer stands.

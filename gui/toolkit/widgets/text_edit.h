@@ -19,7 +19,7 @@ namespace toolkit {
 inline constexpr uint64_t kTextEditSteppedUp = 1 << 0;
 inline constexpr uint64_t kTextEditSteppedDown = 1 << 1;
 
-// One of those bits while a box reports its text because of '+' or '-'; otherwise 0.
+// One of those bits while a box reports a number that '+' or '-' has stepped; otherwise 0.
 uint64_t TextEditStepFlags();
 
 class CTextEdit : public CTextField {

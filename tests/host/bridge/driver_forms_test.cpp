@@ -6,7 +6,12 @@
 #include "forms/model/variable.h"
 #include "forms/values/value_cache.h"
 #include "gui/setup/input/function_keys.h"
+#include "gui/toolkit/runtime/compositor.h"
 #include "platform/hii/hii_protocols.h"
+#include "platform/uefi/protocol.h"
+#include "platform/uefi/protocols/graphics_output.h"
+#include "platform/uefi/protocols/simple_text_output.h"
+#include "platform/uefi/tables.h"
 #include "tests/formsets/rows.h"
 #include "tests/support/setup_machine.h"
 
@@ -25,16 +30,21 @@ class DriverFormsTest : public testing::Test {
     machine_.OpenRow(u"Driver Settings");
     machine_.OpenRow(title);
   }
-  // The formset arrives while setup runs.
-  void OpenRows(const RowsStore& stored) {
+  // The formset arrives while setup runs. With `access`, a driver of its own answers for it.
+  void OpenRows(const RowsStore& stored, EFI_HII_CONFIG_ACCESS_PROTOCOL* access = nullptr) {
     machine_.variables().Set(kRowsVariable, BytesOf(stored));
     machine_.EnterSetup();
-    machine_.Call([] {
+    machine_.Call([access] {
+      EFI_HANDLE driver = nullptr;
+      if (access != nullptr) {
+        BootServices().InstallProtocolInterface(&driver, &EFI_HII_CONFIG_ACCESS_PROTOCOL::kGuid,
+                                                EFI_NATIVE_INTERFACE, access);
+      }
       EFI_HII_HANDLE handle = nullptr;
       return HiiDatabase()->NewPackageList(
           HiiDatabase(),
           reinterpret_cast<const EFI_HII_PACKAGE_LIST_HEADER*>(rows_formset::PackageList().data()),
-          nullptr, &handle);
+          driver, &handle);
     });
     machine_.Settle();
     OpenFormset(u"Rows");
@@ -73,6 +83,50 @@ TEST_F(DriverFormsTest, AValueThatIsNoOptionIsRepairedInItsFullWidthUnlessItIsHi
   const RowsStore saved = Save();
   EXPECT_EQ(uint32_t{saved.wide}, 0x2'0002u);
   EXPECT_EQ(saved.hidden, 9);
+}
+
+// A driver that answers a change with a popup of its own on the text console, as many do.
+EFI_STATUS EFIAPI DrawOverTheScreen(EFI_HII_CONFIG_ACCESS_PROTOCOL* /*self*/,
+                                    EFI_BROWSER_ACTION action, uint16_t question, uint8_t /*type*/,
+                                    EFI_IFR_TYPE_VALUE* /*value*/,
+                                    EFI_BROWSER_ACTION_REQUEST* /*request*/) {
+  if (action != EFI_BROWSER_ACTION_CHANGING || question != rows_formset::kOrderQuestion) {
+    return EFI_UNSUPPORTED;
+  }
+  auto* const output = LocateProtocol<EFI_GRAPHICS_OUTPUT_PROTOCOL>();
+  EFI_GRAPHICS_OUTPUT_BLT_PIXEL black{};
+  output->Blt(output, &black, EfiBltVideoFill, 0, 0, 0, 0, 1024, 300, 0);
+  SystemTable().ConOut->EnableCursor(SystemTable().ConOut, true);
+  return EFI_SUCCESS;
+}
+
+size_t CountPixelsUnlikeSetupsPicture(const fake::Display& display) {
+  const gfx::Bitmap& picture = toolkit::CCompositor::GetInstance().GetBackBuffer();
+  size_t unlike = 0;
+  for (int y = 0; y < picture.Height(); ++y) {
+    for (int x = 0; x < picture.Width(); ++x) {
+      unlike += display.PixelAt(x, y) != gfx::WithAlpha(picture.At(x, y), gfx::kOpaque);
+    }
+  }
+  return unlike;
+}
+
+TEST_F(DriverFormsTest, AnOrderedListMovesItsEntriesInTheirOwnWidthAndTheScreenComesBack) {
+  static EFI_HII_CONFIG_ACCESS_PROTOCOL access{.Callback = DrawOverTheScreen};
+  OpenRows({.order = {2, 0x300, 1, 0}}, &access);
+  EXPECT_EQ(RowText(u"Order"), u"Order | East | South | North");
+
+  machine_.Press(SCAN_DOWN);
+  machine_.Type(u"+");
+  machine_.Settle();
+  EXPECT_EQ(CountPixelsUnlikeSetupsPicture(machine_.display()), 0u);
+  EXPECT_FALSE(machine_.console().mode().CursorVisible);
+  EXPECT_EQ(machine_.FocusedText(), u"Order | South | East | North");
+
+  machine_.Type(u"--");
+  const RowsStore saved = Save();
+  EXPECT_EQ((std::vector<uint16_t>{std::begin(saved.order), std::end(saved.order)}),
+            (std::vector<uint16_t>{2, 1, 0x300, 0}));
 }
 
 TEST_F(DriverFormsTest, ARowWithARefreshPeriodFollowsItsStorageAndLeavesTypingAlone) {

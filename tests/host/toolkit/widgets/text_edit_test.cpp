@@ -108,13 +108,20 @@ TEST_F(TextFieldTest, PasswordIsMaskedAndFilteredByTheCallback) {
   EXPECT_EQ(TakeCommit().value().Text(), u"a+b");
 }
 
-TEST_F(TextFieldTest, PlusOnATextIsFlaggedWhileItIsReported) {
-  std::vector<uint64_t> flags;
-  AddField(kText, TextLimits{0, 8}, u"Auto").SetEventCallback([&](ControlItem*, ControlEvent&) {
-    flags.push_back(TextEditStepFlags());
-  });
-  Type(u"+-\r");
-  EXPECT_THAT(flags, ElementsAre(kTextEditSteppedUp, kTextEditSteppedDown, 0));
+TEST_F(TextFieldTest, PlusAndMinusAreTypedIntoTextAndStepOnlyNumbers) {
+  std::vector<std::pair<std::u16string, uint64_t>> commits;
+  const auto record = [&](ControlItem*, ControlEvent& event) {
+    if (event.code != EventCode::kActivated) return;
+    commits.emplace_back(event.data.IsText() ? event.data.Text() : u"#", TextEditStepFlags());
+  };
+  AddField(kText, TextLimits{0, 40}, u"").SetEventCallback(record);
+  Type(u"iqn.2026-12.org+x:host-1\r");
+  AddField(kUint8, NumberLimits{0, 9, 1}, 5).SetEventCallback(record);
+  Type(u"+-");
+  EXPECT_THAT(commits, ElementsAre(std::pair{std::u16string{u"iqn.2026-12.org+x:host-1"}, 0},
+                                   std::pair{std::u16string{u"#"}, kTextEditSteppedUp},
+                                   std::pair{std::u16string{u"#"}, kTextEditSteppedDown}));
+  EXPECT_EQ(TextEditStepFlags(), 0);
 }
 
 TEST_F(TextFieldTest, CallbackMayChangeOrRemoveTheBox) {
