@@ -12,6 +12,11 @@ std::optional<EFI_BOOT_MODE> GetBootMode() {
   return list->BootMode;
 }
 
+bool IsFirmwareUpdateBootMode() {
+  const auto mode = GetBootMode();
+  return mode == BOOT_ON_FLASH_UPDATE || mode == BOOT_IN_RECOVERY_MODE;
+}
+
 const EFI_HOB_UEFI_CAPSULE* FindFirstCapsuleRecord(const EFI_HOB_GENERIC_HEADER* after) {
   const EFI_HOB_GENERIC_HEADER* block = after;
   while (block && block->HobType != EFI_HOB_TYPE_END_OF_HOB_LIST &&

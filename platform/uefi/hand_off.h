@@ -47,5 +47,8 @@ const EFI_HOB_HANDOFF_INFO_TABLE* HandOffList();
 
 std::optional<EFI_BOOT_MODE> GetBootMode();
 
+// A start that only updates the firmware: there is no setup to go back to.
+bool IsFirmwareUpdateBootMode();
+
 // The first capsule block after the given block; null at the end of the list.
 const EFI_HOB_UEFI_CAPSULE* FindFirstCapsuleRecord(const EFI_HOB_GENERIC_HEADER* after);

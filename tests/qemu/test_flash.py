@@ -67,3 +67,21 @@ def test_altered_and_foreign_images_are_refused(machine):
 
     read_file(machine, "UPDATE.CAP")
     machine.wait_for_text("Selected file is not a proper BIOS!")
+
+
+def test_leaving_the_tool_after_a_failed_capsule_resets(machine):
+    machine.hardware.create_missing_state()
+    create_flash_chip(machine.hardware.flash_chip, model="ANOTHER-BOARD")
+    request_boot_mode(machine.hardware.variable_store, "flash-update")
+    machine.power_on()
+
+    machine.wait_for_text("Update failed!")
+    machine.press("enter")
+    machine.wait_for_text("Lumo Flash 3 Utility")
+    machine.press("esc")
+    machine.wait_for_text("Do you want to leave Lumo Flash 3?")
+    machine.click("Yes")
+    # With no setup behind the tool, the board starts afresh, and normally this time.
+    machine.wait_for_boot(2)
+    machine.press("delete")
+    machine.wait_for_text("System Language")

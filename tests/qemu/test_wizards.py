@@ -41,10 +41,15 @@ def test_raid_is_enabled_and_a_mirror_is_made(machine):
     assert machine.variable("WizardRaidFlag") == b"\0"
     click(machine, "SATA mode", NEXT, NEXT, NEXT)
     click(machine, NEXT)
-    for text in ("WARNING!", "WARINING!", "Congratulations!"):
+    for text in ("WARNING!", "WARINING!"):
         machine.wait_for_text(text)
         machine.wait_for_text("HD20A342")
+        # Nothing is focused on a warning, so Enter alone answers nothing; Tab reaches "Yes".
         machine.press("enter")
+        assert text in machine.screen()
+        machine.press("tab", "enter")
+    machine.wait_for_text("Congratulations!")
+    machine.press("enter")
     machine.wait_for_text("system will be reset")
     machine.press("enter", wait=False)
     machine.wait_for_boot(3)

@@ -70,8 +70,9 @@ void OnEntryChosen(size_t index) {
 void LeaveLumoFlash() {
   if (!AskYesNo(str::FlashToolName, str::ConfirmLeaveFlashTool)) return;
   ShowPage(Tool().previous_page, Tool().previous_focus);
-  // In these two modes there is no setup to go back to.
-  if (GetBootMode() == BOOT_IN_RECOVERY_MODE || !Tool().previous_page) {
+  // A start for the update alone has only a blank page behind the tool; the machine starts afresh
+  // instead, whether a capsule was written or not.
+  if (IsFirmwareUpdateBootMode() || !Tool().previous_page) {
     RuntimeServices().ResetSystem(EfiResetCold, EFI_SUCCESS, 0, nullptr);
   }
 }

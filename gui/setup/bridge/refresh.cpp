@@ -8,6 +8,7 @@
 #include "forms/questions/callbacks.h"
 #include "forms/questions/control_value.h"
 #include "gui/setup/bridge/item_data.h"
+#include "gui/toolkit/containers/page_container.h"
 #include "gui/toolkit/runtime/application.h"
 #include "platform/protocols/pointer_device.h"
 
@@ -94,7 +95,9 @@ void RefreshFormRows(PageNode& form) {
 }
 
 bool RefreshControlTimers(PageNode& form) {
-  if (IsPointerBusy()) return false;
+  // An open drop-down list would be rebuilt under the user's highlight, and a sliding page would
+  // jump; the drivers are not called either until that is over.
+  if (IsPointerBusy() || !toolkit::PageAnimationIdle()) return false;
   const toolkit::Weak<PageNode> still_there = &form;
   const auto due = CountDown(form);
   for (PageNode* const node : due) {

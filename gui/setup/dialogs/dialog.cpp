@@ -2,6 +2,7 @@
 
 #include "gui/setup/bridge/show_page.h"
 #include "gui/setup/pages/node_widgets.h"
+#include "gui/toolkit/input/focus_manager.h"
 #include "gui/toolkit/runtime/application.h"
 
 namespace setup {
@@ -37,10 +38,19 @@ void Dialog::SetRows(LinkId list, const std::vector<std::u16string>& rows, size_
   RefreshNode(node);
 }
 
-bool Dialog::Run(LinkId first_focus) {
+bool Dialog::Run(LinkId first_focus) { return RunFrom(&Node(first_focus)); }
+
+bool Dialog::RunUnfocused() { return RunFrom(nullptr); }
+
+bool Dialog::RunFrom(const PageNode* first_focus) {
   const ReturnPoint origin;
   if (toolkit::CView* view = tree_->View()) view->SetVisible(true);  // It has run before.
-  ShowPage(tree_.get(), &Node(first_focus));
+  ShowPage(tree_.get(), first_focus);
+  toolkit::CFocusManager& focus = toolkit::CFocusManager::GetInstance();
+  if (toolkit::CView* focused = focus.GetFocusedView(); !first_focus && focused) {
+    // Keys then go to the page itself: arrows and Tab reach the buttons, and Esc cancels.
+    focus.DropFocus(*focused);
+  }
   CApplication::GetInstance().RunModalLoop();
   if (toolkit::CView* view = tree_->View()) view->SetVisible(false);
   origin.Return();

@@ -44,6 +44,9 @@ class Dialog {
   // True when it was accepted. The dialog is off the screen afterwards, but its widgets can be
   // read.
   bool Run(LinkId first_focus);
+  // The same with nothing focused, for a question whose Yes does harm: Enter alone answers nothing,
+  // and the user has to pick a button first.
+  bool RunUnfocused();
 
   // For the dialog's own handlers.
   void Accept() { End(true); }
@@ -51,6 +54,7 @@ class Dialog {
 
  private:
   void End(bool accepted);
+  bool RunFrom(const PageNode* first_focus);
 
   PageTree tree_;
   bool accepted_ = false;

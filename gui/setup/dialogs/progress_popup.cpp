@@ -21,7 +21,7 @@ namespace {
 
 enum Link : LinkId { kBar = dialog::kFirstOwnLink, kPercent };
 
-constexpr uint32_t kComplete = 100;
+constexpr uint64_t kComplete = 100;
 
 constexpr ItemRow ProgressPopup[] = {
     {.widget = Widget::kPage, .box = kFullScreen},
@@ -68,15 +68,19 @@ void Paint(const DialogText& title, const DialogText& text, uint32_t percent,
   toolkit::CCompositor::GetInstance().RenderFrame();
 }
 
+// Callers hand in 64 bits; cut to fewer before the clamp, a huge percent would wrap round to a
+// small one.
+uint32_t Clamped(uint64_t percent) { return static_cast<uint32_t>(std::min(percent, kComplete)); }
+
 }  // namespace
 
-void OpenProgressPopup(const DialogText& title, const DialogText& text, uint32_t percent) {
-  Paint(title, text, std::min(percent, kComplete), u"");
+void OpenProgressPopup(const DialogText& title, const DialogText& text, uint64_t percent) {
+  Paint(title, text, Clamped(percent), u"");
 }
 
-void UpdateProgressPopup(const DialogText& title, const DialogText& text, uint32_t percent) {
-  percent = std::min(percent, kComplete);
-  Paint(title, text, percent, FormatString(GetLocalizedString(str::ProgressPercent), percent));
+void UpdateProgressPopup(const DialogText& title, const DialogText& text, uint64_t percent) {
+  const uint32_t shown = Clamped(percent);
+  Paint(title, text, shown, FormatString(GetLocalizedString(str::ProgressPercent), shown));
 }
 
 void CloseProgressPopup() {

@@ -22,6 +22,9 @@ namespace {
 struct SecureEraseTool {
   EraseDriveList drives;
   std::optional<ErasePage> page;
+  // Once a drive was refused or an erase went wrong, no drive is offered again in this setup: a
+  // second try on a half-erased drive, or one left with our password, helps nobody.
+  EraseResult last_result = EraseResult::kSuccess;
 };
 
 SecureEraseTool& Tool() { return SessionState<SecureEraseTool>(); }
@@ -69,7 +72,11 @@ std::optional<EraseResult> ConfirmAndErase(size_t index) {
 }
 
 void OnEraseDriveChosen(size_t index) {
-  if (const auto result = ConfirmAndErase(index)) ShowEraseResult(*result);
+  if (Tool().last_result != EraseResult::kSuccess) return;
+  if (const auto result = ConfirmAndErase(index)) {
+    Tool().last_result = *result;
+    ShowEraseResult(*result);
+  }
 }
 
 void ConfirmLeaveSecureErase() {
@@ -89,12 +96,13 @@ void OpenSecureErase() {
   }
 
   // Drives are asked afresh each time: a password may have been set on one meanwhile.
-  auto& [drives, page] = Tool();
-  page.reset();
-  drives.clear();
-  AppendNvmeDrives(drives);
-  AppendSataDrives(drives);
-  page.emplace(drives, ErasePage::Handlers{OnEraseDriveChosen, ConfirmLeaveSecureErase}).Show();
+  SecureEraseTool& tool = Tool();
+  tool.page.reset();
+  tool.drives.clear();
+  AppendNvmeDrives(tool.drives);
+  AppendSataDrives(tool.drives);
+  tool.page.emplace(tool.drives, ErasePage::Handlers{OnEraseDriveChosen, ConfirmLeaveSecureErase})
+      .Show();
 }
 
 void ResumeAfterRestart() {

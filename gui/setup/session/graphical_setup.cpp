@@ -26,11 +26,6 @@ void ResetMachine() {
   RuntimeServices().ResetSystem(EfiResetWarm, EFI_SUCCESS, 0, nullptr);
 }
 
-bool IsUpdateBootMode() {
-  const auto mode = GetBootMode();
-  return mode == BOOT_ON_FLASH_UPDATE || mode == BOOT_IN_RECOVERY_MODE;
-}
-
 // Returns when the user asks for setup, or nothing boots. The chosen program runs between two
 // sessions, so it has the screen, the pointer and the memory to itself.
 EFI_STATUS RunBootMenu(EFI_GRAPHICS_OUTPUT_PROTOCOL& output, PointerDeviceProtocol& pointer) {
@@ -51,7 +46,7 @@ EFI_STATUS RunBootMenu(EFI_GRAPHICS_OUTPUT_PROTOCOL& output, PointerDeviceProtoc
 
 EFI_STATUS RunGraphicalSetup() {
   const EntryStep start_update = UpdateTool();
-  if (start_update && IsUpdateBootMode()) {
+  if (start_update && IsFirmwareUpdateBootMode()) {
     start_update();
   } else {
     RETURN_IF_FAILED(EnterSetup());

@@ -91,7 +91,8 @@ bool AskOnce(EFI_STRING_ID warning, std::span<const RaidDisk> disks) {
   Dialog page{kConfirmPage};
   page.SetText(kText, warning);
   AppendDiskRows(page.Node(kDisks), disks);
-  return page.Run(kAccept);
+  // Yes destroys the data on these disks, so no key press may answer it by accident.
+  return page.RunUnfocused();
 }
 
 void FillRaidVolumeDetails(Dialog& page, const RaidVolume& volume) {

@@ -2,14 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include "board/forms/setup_forms.h"
 #include "board/sample_driver/sample_driver.h"
+#include "forms/config/config_access.h"
 #include "forms/model/variable.h"
 #include "forms/values/value_cache.h"
+#include "gui/setup/bridge/show_page.h"
 #include "gui/setup/input/function_keys.h"
 #include "gui/toolkit/runtime/compositor.h"
+#include "gui/toolkit/widgets/combo_box.h"
+#include "gui/toolkit/widgets/list_box.h"
 #include "platform/hii/hii_protocols.h"
 #include "platform/uefi/protocol.h"
 #include "platform/uefi/protocols/graphics_output.h"
+#include "platform/uefi/protocols/hii_config_access.h"
 #include "platform/uefi/protocols/simple_text_output.h"
 #include "platform/uefi/tables.h"
 #include "tests/formsets/rows.h"
@@ -174,6 +180,58 @@ TEST_F(DriverFormsTest, TheMonitorTabsReadingsAreLiveAndAreNoEdits) {
   }
   EXPECT_NE(machine_.FocusedText(), first);
   EXPECT_EQ(forms::CopyCachedValue(forms::kSetupIndex), settings);
+}
+
+// Counts the calls of a driver's form callback, and passes them on.
+struct CountedCallbacks {
+  using Self = EFI_HII_CONFIG_ACCESS_PROTOCOL;
+
+  explicit CountedCallbacks(EFI_HII_HANDLE forms) {
+    const auto driver = forms::GetDriverHandle(forms);
+    access = driver ? HandleProtocol<Self>(*driver) : nullptr;
+    if (access) original = std::exchange(access->Callback, Count);
+  }
+  ~CountedCallbacks() {
+    if (access) access->Callback = original;
+  }
+
+  static EFI_STATUS EFIAPI Count(Self* self, EFI_BROWSER_ACTION action, uint16_t question,
+                                 uint8_t type, EFI_IFR_TYPE_VALUE* value,
+                                 EFI_BROWSER_ACTION_REQUEST* request) {
+    ++calls;
+    return original(self, action, question, type, value, request);
+  }
+
+  static inline int calls = 0;
+  static inline decltype(Self::Callback) original = nullptr;
+  Self* access = nullptr;
+};
+
+TEST_F(DriverFormsTest, AnOpenListHoldsTheRefreshBackUntilItCloses) {
+  machine_.EnterSetup();
+  machine_.OpenTab(u"Monitor");
+  const CountedCallbacks board{board::SetupFormsHandle()};
+  ASSERT_TRUE(board.access);
+  machine_.FocusRow(u"CPU Temperature");
+  machine_.Press(fake::kEnter);
+  machine_.Press(SCAN_DOWN);
+  const auto highlighted_row = [] {
+    const PageNode* const node = FocusedNode();
+    const auto* const combo = node ? node->WidgetAs<toolkit::CComboBox>() : nullptr;
+    const toolkit::CListBox* const list = combo ? combo->GetList() : nullptr;
+    return list ? std::optional{list->GetFocusedRow()} : std::nullopt;
+  };
+  ASSERT_EQ(highlighted_row(), 1);
+
+  const int before = CountedCallbacks::calls;
+  machine_.RunFor(5s);
+  EXPECT_EQ(CountedCallbacks::calls, before) << "the driver was called under the list";
+  EXPECT_EQ(highlighted_row(), 1);
+
+  machine_.Press(SCAN_ESC);
+  ASSERT_EQ(highlighted_row(), std::nullopt);
+  machine_.RunFor(5s);
+  EXPECT_GT(CountedCallbacks::calls, before);
 }
 
 TEST_F(DriverFormsTest, AHotKeyRunsOnceAndOnlyF12ReachesBehindADialog) {

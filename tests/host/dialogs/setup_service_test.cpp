@@ -178,6 +178,31 @@ TEST_F(SetupServiceTest, TheHotKeysWorkAgainAfterProgressHoweverItWasMisused) {
   EXPECT_TRUE(machine_.Shows(u"General Help"));
 }
 
+TEST_F(SetupServiceTest, ProgressShowsAtMostAHundredPercent) {
+  void* popup = nullptr;
+  const struct {
+    uint64_t percent;
+    std::u16string_view shown;
+  } cases[] = {
+      {50, u"Progress: 50%"},
+      {300, u"Progress: 100%"},
+      // Its low 32 bits alone would be 50.
+      {0x1'0000'0032, u"Progress: 100%"},
+  };
+  for (const auto& [percent, shown] : cases) {
+    const EFI_STATUS status = machine_.Call([&] {
+      return Post().ShowProgressPopup(ProgressAction::kUpdate, u"Title", u"Text", nullptr, percent,
+                                      &popup, nullptr);
+    });
+    EXPECT_EQ(status, EFI_SUCCESS);
+    EXPECT_TRUE(machine_.Shows(shown)) << percent;
+  }
+  machine_.Call([&] {
+    return Post().ShowProgressPopup(ProgressAction::kClose, nullptr, nullptr, nullptr, 0, &popup,
+                                    nullptr);
+  });
+}
+
 TEST(ResetRequestTest, APendingRequestResetsAtTheLogo) {
   RESET_REQUEST_PROTOCOL request{.Pending = 1, .ResetType = EfiResetWarm};
   fake::BoardMachine machine;

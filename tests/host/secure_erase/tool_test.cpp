@@ -1,4 +1,7 @@
+#include <functional>
+
 #include "board/drives/sata_drives.h"
+#include "platform/storage/ata_commands.h"
 #include "platform/variables/boot_flow_variables.h"
 #include "platform/variables/setup_variable.h"
 #include "tests/support/setup_machine.h"
@@ -55,8 +58,6 @@ TEST_F(SecureEraseTest, ErasesTheChosenDriveOnlyAfterBothQuestions) {
 
 TEST_F(SecureEraseTest, FrozenDriveRestartsIntoTheTool) {
   OpenTool();
-  machine_.ClickText(u"Not Supported");
-  Answer(u"Your SSD does not support Secure Erase.", u"Ok");
   machine_.ClickText(u"Frozen");
   Answer(u"permanently deletes all data", u"Ok");
   machine_.SavePicture("secure_erase_frozen");
@@ -76,6 +77,41 @@ TEST_F(SecureEraseTest, FrozenDriveRestartsIntoTheTool) {
   machine_.Press(SCAN_ESC);
   Answer(u"Do you want to leave", u"Yes");
   EXPECT_FALSE(machine_.Shows(u"Total Capacity"));
+}
+
+TEST_F(SecureEraseTest, AfterARefusalOrAFailureNoDriveIsOfferedAgainInThisSetup) {
+  const auto refuse = [&] {
+    machine_.ClickText(u"Not Supported");
+    Answer(u"Your SSD does not support Secure Erase.", u"Ok");
+  };
+  // Our password does not replace the user's own, so the erase fails.
+  const auto fail = [&] {
+    for (board::SataDrive& drive : board::SataDrives()) {
+      if (drive.model.port == 3)
+        drive.security.SetPassword(DrivePasswordType::kUser, Bytes(ata::kPasswordSize, 'x'));
+    }
+    machine_.ClickText(u"TAVO SSD 480");
+    Answer(u"will delete all partitions", u"Ok");
+    Answer(u"All data on this SSD", u"Ok");
+    Answer(u"Your SSD does not support Secure Erase.", u"Ok");
+  };
+  const std::pair<const char*, std::function<void()>> cases[] = {{"refused", refuse},
+                                                                 {"failed", fail}};
+  for (const auto& [what, first_choice] : cases) {
+    SCOPED_TRACE(what);
+    machine_.EnterSetup();
+    OpenTool();
+    first_choice();
+    machine_.ClickText(u"TAVO SSD 480");
+    EXPECT_FALSE(machine_.Shows(u"will delete all partitions"));
+
+    machine_.Press(SCAN_ESC);
+    Answer(u"Do you want to leave", u"Yes");
+    OpenTool();
+    machine_.ClickText(u"TAVO SSD 480");
+    EXPECT_FALSE(machine_.Shows(u"will delete all partitions"));
+    EXPECT_TRUE(ErasedPorts().empty());
+  }
 }
 
 TEST_F(SecureEraseTest, RaidModeKeepsTheToolClosed) {

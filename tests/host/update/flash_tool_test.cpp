@@ -92,6 +92,11 @@ class FlashTool : public testing::Test {
            &ScriptedFlasher::Installed() == &resident_;
   }
   bool Resets() { return machine_.RunToEnd(10s) && machine_.reset().has_value(); }
+  bool ResetsCold() { return Resets() && machine_.reset()->type == EfiResetCold; }
+  void Leave() {
+    machine_.Press(SCAN_ESC);
+    machine_.ClickText(u"Yes");
+  }
 
   ScriptedFlasher resident_{"RUNNING"};
   ScriptedFlasher carried_{"CARRIED"};
@@ -163,22 +168,28 @@ TEST_F(FlashTool, AFailingCapsuleIsNotAnnouncedAsASuccess) {
   StartIn(BOOT_ON_FLASH_UPDATE);
   EXPECT_TRUE(machine_.WaitForText(u"BIOS update failed!"));
   EXPECT_FALSE(Resets());
+
+  // With no setup behind it, leaving the tool starts the machine afresh.
+  machine_.Press(kEnter);
+  Leave();
+  EXPECT_TRUE(ResetsCold());
 }
 
-TEST_F(FlashTool, WithoutACapsuleTheToolStaysOpen) {
+TEST_F(FlashTool, WithoutACapsuleTheToolStaysOpenUntilItIsLeft) {
   stick_.Unplug();
   StartIn(BOOT_ON_FLASH_UPDATE);
   EXPECT_TRUE(machine_.WaitForText(u"Update failed!"));
   machine_.Press(kEnter);
   EXPECT_TRUE(machine_.Shows(u"Lumo Flash 3 Utility"));
+  Leave();
+  EXPECT_TRUE(ResetsCold());
 }
 
 TEST_F(FlashTool, LeavingItInRecoveryResets) {
   StartIn(BOOT_IN_RECOVERY_MODE);
   ASSERT_TRUE(machine_.WaitForText(u"Lumo Flash 3 Utility"));
-  machine_.Press(SCAN_ESC);
-  machine_.ClickText(u"Yes");
-  EXPECT_TRUE(Resets());
+  Leave();
+  EXPECT_TRUE(ResetsCold());
 }
 
 }  // namespace

@@ -125,6 +125,12 @@ TEST_F(WizardTest, EasyBackupMirrorsTheTwoDisksThatWereConfirmed) {
     EXPECT_TRUE(machine_.Shows(warning));
     EXPECT_TRUE(machine_.Shows(u"HD20A117") && machine_.Shows(u"HD20A342"));
     EXPECT_FALSE(machine_.Shows(u"HD30C905"));
+    // Nothing is focused, so Enter alone does not destroy the disks' data.
+    EXPECT_EQ(machine_.FocusedText(), u"");
+    machine_.Press(fake::kEnter);
+    EXPECT_TRUE(machine_.Shows(warning));
+    machine_.Press(u'\t');
+    EXPECT_EQ(machine_.FocusedText(), u"Yes");
     Click({answer});
   }
   EXPECT_EQ(machine_.FocusedText(), u"Next");
