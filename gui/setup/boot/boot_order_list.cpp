@@ -17,9 +17,19 @@ constexpr uint16_t kHardDiskIcon = 4410;
 constexpr uint16_t kUsbIcon = 4411;
 constexpr uint16_t kCdRomIcon = 4412;
 constexpr uint16_t kFloppyIcon = 4413;
+constexpr uint16_t kNetworkIcon = 4414;
 
-uint16_t IconOf(BootOptionKind kind) {
-  switch (kind) {
+// A boot over the network counts as "other" among the kinds, which share the disk's icon; it must
+// not look like one.
+bool BootsFromNetwork(const engine::BOOT_OPTION& option) {
+  if (option.IsLegacy()) return option.LegacyDeviceType() == BBS_EMBED_NETWORK;
+  return option.path.Contains(NodeKind::kMacAddress);
+}
+
+uint16_t IconOf(uint16_t number) {
+  const engine::BOOT_OPTION* option = engine::FindBootOption(number);
+  if (option && BootsFromNetwork(*option)) return kNetworkIcon;
+  switch (GetBootOptionKind(number)) {
     case BootOptionKind::kFloppy: return kFloppyIcon;
     case BootOptionKind::kCdRom: return kCdRomIcon;
     case BootOptionKind::kUsb: return kUsbIcon;
@@ -57,7 +67,7 @@ void FillBootOrderList(PageNode& list, const OptionOrder& order,
         AppendItem(list, {.widget = Widget::kButton, .style = style::kButton, .layout = layout});
     row.SetProperty({PropIconPlacement, toolkit::IconPlacement::kLeft});
     row.SetProperty({PropTextAlign, TextAlign::kStart});
-    row.SetProperty({PropTextId0, IconOf(GetBootOptionKind(number))});
+    row.SetProperty({PropTextId0, IconOf(number)});
     row.item.value = option->description;
     listed.push_back(number);
   }

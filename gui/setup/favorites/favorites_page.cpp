@@ -131,8 +131,8 @@ PageNode* AppendFavoriteRow(const QuorletEntry& entry) {
   PageNode& row =
       AppendItem(Node(kFavoritesList),
                  {.widget = Widget::kItemButton, .box = {0, 0, 362, 23}, .style = kListRow});
+  // The row stays usable whatever the state of its control, or the user could not remove it.
   row.item.value = GetControlPrompt(*control);
-  row.item.state = GetControlState(*control);
   row.item.on_event = [&row, entry](const ControlEvent& event) {
     if (event.code != EventCode::kActivated) return;
     if (event.data.Number() == toolkit::kItemOpened) return GoToFavorite(entry);
@@ -350,7 +350,7 @@ constexpr ItemRow kBody[] = {
      .handler = ClosePage},
 };
 
-// Built at each opening, as the settings decide which controls there are to choose from.
+// Built at each opening, so that its texts are those of the present language.
 void OpenFavoritesPage() {
   if (!IsAdvancedModeShown()) return;
   PageTree& tree = Page().tree;

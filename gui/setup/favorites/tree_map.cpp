@@ -38,13 +38,14 @@ bool IsBoardPage(const SETUP_PAGE& page) {
   return HasFormPage(page) && FindPageByFormId(page.form_id) == &page;
 }
 
+// Whether a control can be greyed, read-only or suppressed at the moment does not matter: the user
+// may want it among the favourites for the times when it is not.
 bool HasTreeRow(const SETUP_CONTROL& control) {
   const bool is_text = control.type == forms::CONTROL_TYPE_LABEL ||
                        control.type == forms::CONTROL_TYPE_TEXT ||
                        control.type == forms::CONTROL_TYPE_SUBTITLE;
   return !is_text && control.prompt != 0 &&
-         forms::GetSpecialItemValue(control) != forms::kListTemplate &&
-         GetControlState(control) == toolkit::ControlState::kNormal;
+         forms::GetSpecialItemValue(control) != forms::kListTemplate;
 }
 
 class TreeBuilder {

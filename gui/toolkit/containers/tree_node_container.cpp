@@ -11,15 +11,27 @@
 namespace toolkit {
 namespace {
 
+// In design units, like every length of the header; the screen's scale turns them into pixels.
 constexpr int kHeaderHeight = 23;
 constexpr int kTitleSize = 20;
 constexpr int kActionMargin = 5;  // Right of the action icon.
-
-// Relative to the header's top right corner.
-constexpr gfx::Rect kActionClickZone{-22, 1, 1, 24};
-constexpr gfx::Rect kActionHoverZone{-14, 7, -4, 22};
+constexpr int kActionClickWidth = 23;
+constexpr int kActionHoverWidth = 10;
+constexpr int kActionHoverTop = 7;
+constexpr int kActionHoverBottom = 21;
 
 int HeaderHeight() { return ScaleY(kHeaderHeight); }
+
+// Both lie at the right end of a header `width` pixels wide.
+gfx::Rect ActionClickZone(int width) {
+  return {width - ScaleX(kActionClickWidth) + 1, 1, width + 1, HeaderHeight() + 1};
+}
+
+gfx::Rect ActionHoverZone(int width) {
+  const int right = width - ScaleX(kActionMargin);
+  return {right - ScaleX(kActionHoverWidth) + 1, ScaleY(kActionHoverTop), right + 1,
+          ScaleY(kActionHoverBottom) + 1};
+}
 
 void ShowRow(CView& row, bool show) {
   row.SetPointerEnabled(show);
@@ -120,8 +132,9 @@ void CTreeNodeContainer::DrawIcons(gfx::Canvas& canvas) const {
     if (id == 0) return;
     const Image icon = CImageCache::GetInstance().GetByResource(Style().image.normal.package, id);
     if (!icon) return;
-    const int x =
-        edge == Edge::kStart ? 0 : GetContentView().GetWidth() - icon->Width() - kActionMargin;
+    const int x = edge == Edge::kStart
+                      ? 0
+                      : GetContentView().GetWidth() - icon->Width() - ScaleX(kActionMargin);
     canvas.DrawBitmap(*icon, {x, HeaderHeight() / 2 - icon->Height() / 2});
   };
   if (IsHovered() && icons_.action != 0 && icons_.action_hover != 0) {
@@ -135,8 +148,7 @@ void CTreeNodeContainer::DrawIcons(gfx::Canvas& canvas) const {
 void CTreeNodeContainer::OnClick(const PointerEvent& event) {
   if (event.x <= CIndentLayout::kIndent) {
     if (expandable_) SetExpanded(!expanded_);
-  } else if (kActionClickZone.Contains(
-                 gfx::Point{event.x - GetContentView().GetWidth(), event.y})) {
+  } else if (ActionClickZone(GetContentView().GetWidth()).Contains(gfx::Point{event.x, event.y})) {
     Activate();
   }
 }
@@ -144,7 +156,7 @@ void CTreeNodeContainer::OnClick(const PointerEvent& event) {
 void CTreeNodeContainer::OnPointerMove(const PointerEvent& event) {
   if (!IsEnabled()) return;
   const bool over_action =
-      kActionHoverZone.Contains(gfx::Point{event.x - GetContentView().GetWidth(), event.y});
+      ActionHoverZone(GetContentView().GetWidth()).Contains(gfx::Point{event.x, event.y});
   if (std::exchange(action_hover_, over_action) == over_action && IsHovered()) return;
   Base::OnPointerMove(event);
   GetView().RequestUpdate();

@@ -15,8 +15,9 @@ CListRow::CListRow(CView& parent, int width) : CLabel{parent} {
   view.SetDirty(false);
   view.SetFocusable(true);
 
+  // A long option wraps at its words. Broken at characters, a line keeps the one that crosses the
+  // edge, and often leaves a lone character, such as the closing parenthesis of a disk's model.
   CTextLabel& label = GetLabel();
-  label.SetBreakAtWords(false);
   label.SetRightInset(kRightInset);
   Style().text_color.normal = theme::kText;
   label.GetView().SetForeColor(theme::kText);

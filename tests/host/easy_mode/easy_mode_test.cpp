@@ -130,6 +130,35 @@ TEST_F(EasyModeTest, ALaterOrderFromTheAdvancedModeWins) {
               ElementsAre(kGamma, kAlpha, kBeta, kInactive, kHidden));
 }
 
+TEST_F(EasyModeTest, EachRowShowsThePictureOfItsDevice) {
+  constexpr uint16_t kNetwork = 5;
+  DevicePath network = fake::PciPath(3);
+  network.Append(NodeKind::kMacAddress, Bytes(33)).Append(NodeKind::kIpv4, Bytes(23));
+  AddOption(kNetwork, u"UEFI HTTP", network);
+  const OptionOrder order{kNetwork, kAlpha, kBeta, kGamma};
+  machine_.variables().Set(kBootOrderVariable, BytesOfElements(order), kStoredRuntime);
+  EnterEasyMode();
+
+  // A disk's row adds its size to the option's description.
+  const auto picture_of = [](std::u16string_view description) -> uint64_t {
+    const PageNode* row = FindNode(*CurrentPage(), [description](const PageNode& node) {
+      return node.widget_kind == Widget::kButton && node.item.value.IsText() &&
+             node.item.value.Text().starts_with(description);
+    });
+    if (!row) return 0;
+    const auto icon = std::ranges::find(row->properties, toolkit::PropTextId0, &LayoutRow::id);
+    return icon == row->properties.end() ? 0 : icon->value.Id();
+  };
+  constexpr uint16_t kHardDisk = 4410;
+  constexpr uint16_t kUsbDrive = 4411;
+  constexpr uint16_t kCdRom = 4412;
+  constexpr uint16_t kNetworkPicture = 4414;
+  EXPECT_EQ(picture_of(u"Alpha"), kHardDisk);
+  EXPECT_EQ(picture_of(u"Beta"), kUsbDrive);
+  EXPECT_EQ(picture_of(u"Gamma"), kCdRom);
+  EXPECT_EQ(picture_of(u"UEFI HTTP"), kNetworkPicture);
+}
+
 TEST(BootOrderListTest, ListedEntriesTradePlacesAroundTheOthers) {
   constexpr uint16_t kPlaceholder = 0xFFFF;
   constexpr uint16_t kDragged[] = {3, 9, 0, 5};

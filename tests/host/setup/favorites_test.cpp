@@ -144,6 +144,82 @@ TEST_F(FavoritesTest, TheTreeExpandsTurnsPagesAndIsReachedByKeyboard) {
   EXPECT_FALSE(machine_.Shows(u"Optimize All"));
 }
 
+TEST_F(FavoritesTest, ASettingThatCannotBeChangedNowCanStillBeChosen) {
+  OpenPage();
+  machine_.ClickText(u"Delete All");
+  machine_.ClickText(u"Boot");
+  // Greyed while Fast Boot is off.
+  machine_.ClickText(u"Next Boot After Power Loss");
+  machine_.Press(fake::kEnter);
+  // Read-only, on a page below.
+  machine_.ClickText(u"Secure Boot");
+  machine_.Press(SCAN_RIGHT);
+  machine_.ClickText(u"Secure Boot State");
+  machine_.Press(fake::kEnter);
+  EXPECT_EQ(QuorletList().size(), 2U);
+  EXPECT_TRUE(IsListed(u"Next Boot After Power Loss"));
+  EXPECT_TRUE(IsListed(u"Secure Boot State"));
+}
+
+TEST_F(FavoritesTest, AFavouriteWhoseSettingIsHiddenNowKeepsARowThatDeletes) {
+  machine_.EnterSetup();
+  machine_.OpenTab(u"Advanced");
+  machine_.OpenRow(u"SATA Configuration");
+  machine_.Press(SCAN_F3);
+  machine_.ClickText(u"Delete All");
+  machine_.ClickText(u"Advanced");
+  machine_.ClickText(u"SATA Configuration");
+  machine_.Press(SCAN_RIGHT);
+  machine_.ClickText(u"SATA Mode");
+  machine_.Press(fake::kEnter);
+  ASSERT_EQ(QuorletList().size(), 1U);
+
+  machine_.Press(SCAN_ESC);
+  machine_.Choose(u"SATA Controller", u"Disabled");
+  ASSERT_FALSE(machine_.Shows(u"SATA Mode"));
+  machine_.Press(SCAN_F3);
+  ASSERT_TRUE(IsListed(u"SATA Mode"));
+  machine_.ClickText(u"SATA Mode");
+  machine_.Press(SCAN_DELETE);
+  EXPECT_TRUE(QuorletList().empty());
+  EXPECT_FALSE(IsListed(u"SATA Mode"));
+}
+
+// A row goes away from within its own handler.
+TEST_F(FavoritesTest, RowsDeleteOneAfterAnotherDownToTheLast) {
+  OpenPage();
+  machine_.Type(u"\t\t");
+  machine_.Press(SCAN_END);
+  const std::u16string last = machine_.FocusedText();
+  ASSERT_TRUE(IsListed(last));
+  machine_.Press(SCAN_DELETE);
+  EXPECT_FALSE(machine_.Shows(last));
+  ASSERT_EQ(QuorletList().size(), kDefaultCount - 1);
+
+  // By the pointer, on the icon at the right end of the row that is now the last.
+  const auto new_last = fake::SetupMachine::Find(machine_.FocusedText());
+  ASSERT_TRUE(new_last && IsListed(new_last->text));
+  constexpr int kIconX = kListLeft + 5 + 362 - 8;
+  const int row_y = (new_last->place.top + new_last->place.bottom) / 2;
+  machine_.Click(kIconX, row_y);
+  EXPECT_FALSE(IsListed(new_last->text));
+  ASSERT_EQ(QuorletList().size(), kDefaultCount - 2);
+  // Where the row was, nothing answers any more.
+  machine_.MovePointer(kIconX - 100, row_y);
+  machine_.Click(kIconX, row_y);
+  ASSERT_EQ(QuorletList().size(), kDefaultCount - 2);
+
+  for (size_t left = QuorletList().size(); left > 0; --left) {
+    const std::u16string doomed = machine_.FocusedText();
+    ASSERT_TRUE(IsListed(doomed)) << left;
+    machine_.Press(SCAN_DELETE);
+    ASSERT_EQ(QuorletList().size(), left - 1);
+  }
+  EXPECT_EQ(machine_.FocusedText(), u"Recover Default");
+  machine_.ClickText(u"Recover Default");
+  EXPECT_EQ(QuorletList().size(), kDefaultCount);
+}
+
 TEST_F(FavoritesTest, TheTreeDoesNotFollowASubmenuBackUpItsPath) {
   machine_.EnterSetup();
   const auto count_rows = [this] {

@@ -146,6 +146,24 @@ TEST_F(OptionListTest, ComboBoxWithoutOptionsOpensEmptyAndADisabledOneStaysShut)
   EXPECT_FALSE(combo.IsOpen());
 }
 
+TEST_F(OptionListTest, ALongOptionWrapsWholeWordsAndShowsAllOfThem) {
+  constexpr std::u16string_view kDisk = u"Hard Disk DEMO (TAVO Demo Disk)";
+  auto& list = Add<CListBox>({{{std::u16string{kDisk}}, {u"UEFI HTTP"}}}, 0);
+  CTextLabel& label = list.GetRow(0).GetLabel();
+  size_t most_lines = 0;
+  for (int width = 100; width <= 300; ++width) {
+    list.GetView().SetWidth(width);
+    const auto lines = label.LayOut().Lines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back().end, kDisk.size()) << width;
+    for (const TextLine& line : lines.subspan(1)) {
+      EXPECT_EQ(kDisk[line.start - 1], u' ') << width << ": " << Utf8(kDisk.substr(line.start));
+    }
+    most_lines = std::max(most_lines, lines.size());
+  }
+  EXPECT_GE(most_lines, 3U);
+}
+
 TEST(OptionTagTest, TagsAreReadNoFurtherThanTheirText) {
   const auto hello = ParseOptionColors(u"[:C 05 FFFF0000 FF0000zz]Hello world").value();
   EXPECT_EQ(hello.text, u"Hello");
