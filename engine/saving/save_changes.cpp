@@ -27,10 +27,16 @@ bool IsChanged(uint32_t index, const Bytes& value) {
   return index >= forms::EntryValues().size() || value != forms::EntryValues()[index];
 }
 
-// Read-only stores refuse every save; that is an error only when an edit is lost by it.
+// Read-only stores refuse every save; that is an error only when an edit is lost by it. Another
+// driver's store is handed back only when it was edited, since it may hold more than it tells.
 EFI_STATUS SavePlainVariable(uint32_t index) {
   const Bytes value = forms::CopyCachedValue(index);
   if (value.empty()) return EFI_SUCCESS;
+  const forms::SETUP_VARIABLE* const variable = forms::GetVariableRecord(index);
+  if (variable != nullptr && !forms::IsUefiVariable(index, *variable) &&
+      !forms::IsEditedSinceRead(index)) {
+    return EFI_SUCCESS;
+  }
   const EFI_STATUS status = forms::WriteVariableValue(index, value);
   return Failed(status) && IsChanged(index, value) ? status : EFI_SUCCESS;
 }
@@ -51,6 +57,8 @@ EFI_STATUS SaveChanges() {
   SignalProtocolGuid(BEFORE_SAVE_SIGNAL);
   if (forms::Edits().reset_required) MarkResetPending();
 
+  // What the drivers changed on their own since their stores were read is not to be undone.
+  forms::ReloadAllDriverStores();
   FirstError result;
   for (uint32_t index = 0; index < forms::CurrentValues().size(); ++index) {
     result.Note(SaveVariable(index));
