@@ -22,11 +22,17 @@ void MarkResetPending() {
 
 // What storage holds already is not written again. For a driver's settings that matters: to some
 // drivers a submission is an action of its own, such as adding a boot option each time, whether
-// anything changed or not. Read-only stores refuse every save; that is an error only when an edit
-// is lost by it, and without a stored value the one with which setup started tells that.
+// anything changed or not. Another driver's store is handed back only when it was edited, since it
+// may hold more than it tells. Read-only stores refuse every save; that is an error only when an
+// edit is lost by it, and without a stored value the one with which setup started tells that.
 EFI_STATUS SavePlainVariable(uint32_t index) {
   const Bytes value = forms::CopyCachedValue(index);
   if (value.empty()) return EFI_SUCCESS;
+  const forms::SETUP_VARIABLE* const variable = forms::GetVariableRecord(index);
+  if (variable != nullptr && !forms::IsUefiVariable(index, *variable) &&
+      !forms::IsEditedSinceRead(index)) {
+    return EFI_SUCCESS;
+  }
   const Bytes stored = forms::ReadVariableValue(index);
   if (value == stored) return EFI_SUCCESS;
   const EFI_STATUS status = forms::WriteVariableValue(index, value);
@@ -51,6 +57,8 @@ EFI_STATUS SaveChanges() {
   SignalProtocolGuid(BEFORE_SAVE_SIGNAL);
   if (forms::Edits().reset_required) MarkResetPending();
 
+  // What the drivers changed on their own since their stores were read is not to be undone.
+  forms::ReloadAllDriverStores();
   FirstError result;
   for (uint32_t index = 0; index < forms::CurrentValues().size(); ++index) {
     result.Note(SaveVariable(index));

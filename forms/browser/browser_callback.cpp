@@ -29,6 +29,30 @@ std::optional<uint32_t> FindBufferStore(const EFI_GUID& guid, const char16_t* na
   return found;
 }
 
+bool IsBufferStore(const SETUP_VARIABLE& variable) {
+  return !variable.flags.efi_store && !variable.flags.name_value && !variable.flags.cache_only;
+}
+
+// Without a name, a driver means the store of the question that it is called for or, for a
+// question without one, the first store of its formset.
+std::optional<uint32_t> FindDefaultStore() {
+  const CallbackContext context = CurrentCallbackContext();
+  if (context.variable_index) return context.variable_index;
+  for (uint32_t index = 0; context.handle != nullptr && index < VariableList().size(); ++index) {
+    const SETUP_VARIABLE& variable = VariableList()[index];
+    if (variable.handle == context.handle && IsBufferStore(variable)) return index;
+  }
+  return std::nullopt;
+}
+
+// A store that its driver could not be asked for holds what the browser has of it: its defaults.
+Bytes BrowserCopy(uint32_t index, size_t size) {
+  Bytes value = CopyCachedValue(index);
+  if (value.empty() && index < StdDefaultValues().size()) value = StdDefaultValues()[index];
+  if (value.size() < size) value.resize(size);
+  return value;
+}
+
 struct Store {
   uint32_t index;
   std::u16string header;
@@ -79,17 +103,15 @@ EFI_STATUS BrowserCallback(size_t* size, char16_t* results, bool retrieve,
   if (!IsBrowserBusy()) return EFI_UNSUPPORTED;
   if (size == nullptr || (*size != 0 && results == nullptr)) return EFI_INVALID_PARAMETER;
 
-  const std::optional<uint32_t> index = store_guid != nullptr
-                                            ? FindBufferStore(*store_guid, store_name)
-                                            : CurrentCallbackContext().variable_index;
+  const std::optional<uint32_t> index =
+      store_guid != nullptr ? FindBufferStore(*store_guid, store_name) : FindDefaultStore();
   const SETUP_VARIABLE* const variable = index ? GetVariableRecord(*index) : nullptr;
   if (variable == nullptr) return EFI_NOT_FOUND;
   if (variable->flags.efi_store) return EFI_INVALID_PARAMETER;
   if (variable->flags.name_value) return EFI_UNSUPPORTED;
 
-  Bytes value = CopyCachedValue(*index);
-  if (value.empty()) return EFI_SUCCESS;
-  if (value.size() < variable->size) value.resize(variable->size);
+  Bytes value = BrowserCopy(*index, variable->size);
+  if (value.empty()) return EFI_NOT_FOUND;
   auto header = GetConfigHeader(*variable);
   if (!header) return header.Status();
   auto* const routing = HiiConfigRouting();

@@ -4,13 +4,24 @@
 
 #include "forms/browser/page_tree.h"
 #include "forms/front_end.h"
+#include "forms/model/setup_model.h"
+#include "forms/values/value_cache.h"
 
 namespace forms {
 namespace {
 
+// The driver may have changed more than the questions of the form, while it took them.
+void ReloadStoresOf(uint16_t page_id) {
+  if (const SETUP_PAGE* const page = GetPageByIndex(page_id)) ReloadDriverStores(page->handle);
+}
+
 bool SaveOpenForm(FrontEnd& front_end) {
   const std::optional<uint16_t> page = front_end.CurrentFormPage();
-  const EFI_STATUS status = page ? SavePageTreeVariables(*page) : EFI_SUCCESS;
+  if (!page) return true;
+  // So that what is written back holds the driver's own changes as well as the edits.
+  ReloadStoresOf(*page);
+  const EFI_STATUS status = SavePageTreeVariables(*page);
+  ReloadStoresOf(*page);
   if (Failed(status)) front_end.ShowSaveError(status);
   return Succeeded(status);
 }
@@ -18,6 +29,7 @@ bool SaveOpenForm(FrontEnd& front_end) {
 void ReloadOpenForm(FrontEnd& front_end) {
   if (const std::optional<uint16_t> page = front_end.CurrentFormPage()) {
     LoadPageTreeVariables(*page);
+    ReloadStoresOf(*page);
   }
 }
 

@@ -1,5 +1,7 @@
 #include "forms/config/config_access.h"
 
+#include <vector>
+
 #include "forms/config/config_string.h"
 #include "forms/config/driver_call.h"
 #include "forms/model/setup_model.h"
@@ -47,17 +49,45 @@ Result<Bytes> ExtractRange(std::u16string request, size_t offset, size_t width) 
   return ParseBufferAnswer(*answer, width);
 }
 
+// Some drivers declare a store in their forms under one name and answer for it under another. The
+// store's whole configuration, which a driver gives for a request without a header, tells that name
+// when it holds exactly one with the store's GUID and path.
+bool LearnConfigName(SETUP_VARIABLE& variable, const std::u16string& header) {
+  const auto driver = GetDriverHandle(variable.handle);
+  if (!driver) return false;
+  auto* const access = HandleProtocol<EFI_HII_CONFIG_ACCESS_PROTOCOL>(*driver);
+  if (access == nullptr || access->ExtractConfig == nullptr) return false;
+  const BrowserBusyScope busy;
+  const char16_t* progress = nullptr;
+  char16_t* results = nullptr;
+  if (Failed(access->ExtractConfig(access, nullptr, &progress, &results)) || results == nullptr) {
+    return false;
+  }
+  const PoolPtr<char16_t> owner{results};
+  const std::vector<std::u16string> names = FindConfigNames(ViewOf(results), header);
+  if (names.size() != 1 || names.front().empty() || names.front() == variable.name) return false;
+  variable.config_name = names.front();
+  return true;
+}
+
 }  // namespace
 
 Result<Bytes> ExtractVariableBuffer(uint32_t index, size_t offset, size_t width) {
-  const SETUP_VARIABLE* variable = GetVariableRecord(index);
+  SETUP_VARIABLE* variable = GetVariableRecord(index);
   if (!variable || width == 0) return EFI_INVALID_PARAMETER;
-  const auto header = GetConfigHeader(*variable);
+  auto header = GetConfigHeader(*variable);
   if (!header) return header.Status();
 
   const CallbackContextScope context{{variable->handle, index}};
-  return variable->flags.name_value ? ExtractNamedValue(*variable, *header, width)
-                                    : ExtractRange(*header, offset, width);
+  if (variable->flags.name_value) return ExtractNamedValue(*variable, *header, width);
+  auto value = ExtractRange(*header, offset, width);
+  if (value.Status() != EFI_NOT_FOUND || !variable->config_name.empty() ||
+      !LearnConfigName(*variable, *header)) {
+    return value;
+  }
+  header = GetConfigHeader(*variable);
+  if (!header) return header.Status();
+  return ExtractRange(*header, offset, width);
 }
 
 EFI_STATUS RouteVariableBuffer(uint32_t index, ByteSpan value) {
@@ -83,7 +113,8 @@ Result<std::u16string> GetConfigHeader(const SETUP_VARIABLE& variable) {
   if (!driver) return driver.Status();
   const auto path = DevicePath::OfHandle(*driver);
   if (!path) return EFI_UNSUPPORTED;
-  return BuildConfigHeader(variable.guid, variable.name, path->AsBytes());
+  const std::u16string& name = variable.config_name.empty() ? variable.name : variable.config_name;
+  return BuildConfigHeader(variable.guid, name, path->AsBytes());
 }
 
 Result<EFI_HANDLE> GetDriverHandle(EFI_HII_HANDLE package_list) {

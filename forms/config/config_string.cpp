@@ -1,9 +1,11 @@
 #include "forms/config/config_string.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <optional>
 
 #include "platform/base/format.h"
+#include "platform/base/text.h"
 #include "platform/hii/config_hex.h"
 
 namespace forms {
@@ -27,6 +29,14 @@ std::optional<std::u16string_view> AfterKeys(std::u16string_view answer,
     if (!skip_past(key)) return std::nullopt;
   }
   return answer;
+}
+
+// The value of `key` ("GUID=" and the like) in one configuration: up to the next '&'.
+std::u16string KeyValue(std::u16string_view config, std::u16string_view key) {
+  const size_t at = config.find(key);
+  if (at == config.npos || (at != 0 && config[at - 1] != u'&')) return {};
+  const std::u16string_view value = config.substr(at + key.size());
+  return ToLower(std::u16string{value.substr(0, value.find(u'&'))});
 }
 
 Bytes Fitted(Bytes value, size_t width) {
@@ -58,6 +68,23 @@ Result<Bytes> ParseNameValueAnswer(std::u16string_view answer, std::u16string_vi
   if (!value) return EFI_NOT_FOUND;
   if (width <= kMaxNumberWidth) return Fitted(HexStringToBufferReversed(*value), width);
   return Fitted(ToVector(BytesOfElements(ConfigHexToString(*value))), width);
+}
+
+std::vector<std::u16string> FindConfigNames(std::u16string_view answer,
+                                            std::u16string_view header) {
+  const std::u16string guid = KeyValue(header, u"GUID=");
+  const std::u16string path = KeyValue(header, u"PATH=");
+  std::vector<std::u16string> names;
+  for (size_t start = answer.find(u"GUID="); start != answer.npos;) {
+    const size_t next = answer.find(u"&GUID=", start);
+    const std::u16string_view config = answer.substr(start, next - start);
+    start = next == answer.npos ? next : next + 1;
+    if (KeyValue(config, u"GUID=") != guid || KeyValue(config, u"PATH=") != path) continue;
+    std::u16string name = ConfigHexToString(KeyValue(config, u"NAME="));
+    if (std::find(names.begin(), names.end(), name) == names.end())
+      names.push_back(std::move(name));
+  }
+  return names;
 }
 
 }  // namespace forms

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/base/bytes.h"
 #include "platform/base/guid.h"
@@ -22,5 +23,9 @@ void AppendOffsetWidth(std::u16string& text, size_t offset, size_t width);
 Result<Bytes> ParseBufferAnswer(std::u16string_view answer, size_t width);
 Result<Bytes> ParseNameValueAnswer(std::u16string_view answer, std::u16string_view name,
                                    size_t width);
+
+// The names under which `answer`, the whole configuration of a driver, holds values with the GUID
+// and the path of `header`, in the order met and each once.
+std::vector<std::u16string> FindConfigNames(std::u16string_view answer, std::u16string_view header);
 
 }  // namespace forms

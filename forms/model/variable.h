@@ -30,6 +30,8 @@ struct SETUP_VARIABLE {
   VariableFlags flags;
   EFI_HII_HANDLE handle = nullptr;  // The package list that declares the store, once known.
   uint16_t size = 0;
+  // The name under which the driver of a buffer store answers, where that is not the declared one.
+  std::u16string config_name;
 };
 
 // The places in the variable list that every board's setup data must keep.

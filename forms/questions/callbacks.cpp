@@ -11,6 +11,7 @@
 #include "forms/model/setup_model.h"
 #include "forms/questions/callback_value.h"
 #include "forms/questions/control_value.h"
+#include "forms/values/value_cache.h"
 #include "platform/base/instance.h"
 #include "platform/hii/hii_protocols.h"
 #include "platform/hii/strings.h"
@@ -63,6 +64,8 @@ Answer InvokeConfigAccessCallback(EFI_HII_HANDLE handle, uint16_t question_id, C
                        static_cast<uint8_t>(value.Type()), value.Get(), &request);
   // Drivers ask and warn with popups of their own, and some start other programs.
   GetFrontEnd().ReclaimScreen();
+  // Whatever it answered, the driver may have changed what its stores hold.
+  NoteDriverCalled(handle);
   if (Failed(status)) return {status};
   return {status, static_cast<PageAction>(request)};
 }
@@ -168,6 +171,7 @@ EFI_STATUS InvokeChangedCallback(EFI_HII_HANDLE handle, uint16_t question_id, ui
 }
 
 void CallbackAllControls(BrowserAction action) {
+  const DriverCallBatch batch;
   for (const SETUP_PAGE& page : PageList()) {
     if (!page.IsBound()) continue;
     for (const SETUP_CONTROL& control : page.controls) {
@@ -189,7 +193,9 @@ EFI_STATUS RunActionConfig(const SETUP_CONTROL& control) {
   if (routing == nullptr) return EFI_NOT_FOUND;
   const BrowserBusyScope busy;
   const char16_t* progress = nullptr;
-  return routing->RouteConfig(routing, configuration.c_str(), &progress);
+  const EFI_STATUS status = routing->RouteConfig(routing, configuration.c_str(), &progress);
+  NoteDriverCalled(control.handle);
+  return status;
 }
 
 }  // namespace forms

@@ -8,6 +8,7 @@
 #include "forms/model/setup_model.h"
 #include "forms/values/order_images.h"
 #include "platform/base/instance.h"
+#include "platform/hii/strings.h"
 #include "platform/uefi/variable.h"
 
 namespace forms {
@@ -18,8 +19,11 @@ struct Caches {
   ValueCache std_defaults;
   ValueCache mfg_defaults;
   ValueCache at_entry;
-  ValueCache snapshot;  // The values as last read from storage.
+  ValueCache snapshot;   // The values as last read from storage.
+  ValueCache last_read;  // For each entry of CurrentValues(), what storage held when it was read.
   std::vector<uint32_t> added_without_value;
+  bool is_batching = false;
+  std::vector<EFI_HII_HANDLE> called_drivers;
   EditState edits;
 };
 
@@ -38,6 +42,47 @@ ValueCache SnapshotValueCache() {
     CopyBytes(snapshot[kDynamicPageCountIndex], ReadVariableValue(kDynamicPageCountIndex));
   }
   return snapshot;
+}
+
+void NoteRead(uint32_t index, const Bytes& stored) {
+  ValueCache& last_read = Instance<Caches>().last_read;
+  if (index >= last_read.size()) last_read.resize(index + 1);
+  last_read[index] = stored;
+}
+
+// The driver's new value with the edits made since `before` was read. Where the sizes differ no
+// byte can be matched, and an edited value stays as it is.
+Bytes MergeEdits(const Bytes& before, const Bytes& edited, const Bytes& now) {
+  if (edited == before) return now;
+  if (before.size() != now.size() || edited.size() != now.size()) return edited;
+  Bytes merged = now;
+  for (size_t at = 0; at < merged.size(); ++at) {
+    if (edited[at] != before[at]) merged[at] = edited[at];
+  }
+  return merged;
+}
+
+// The language and the orders are kept in a converted form, and belong to the engine.
+bool IsDriverStore(uint32_t index, const SETUP_VARIABLE& variable, EFI_HII_HANDLE handle) {
+  return variable.handle != nullptr && (handle == nullptr || variable.handle == handle) &&
+         !variable.flags.cache_only && index != kLanguageIndex && !IsOrderVariable(index);
+}
+
+void ReloadStores(EFI_HII_HANDLE handle) {
+  Caches& caches = Instance<Caches>();
+  if (CurrentValues().empty()) return;
+  for (uint32_t index = 0; index < CurrentValues().size(); ++index) {
+    const SETUP_VARIABLE* const variable = GetVariableRecord(index);
+    if (variable == nullptr || !IsDriverStore(index, *variable, handle)) continue;
+    const Bytes now = ReadVariableValue(index);
+    if (now.empty()) continue;
+    const Bytes before = index < caches.last_read.size() ? caches.last_read[index] : Bytes{};
+    const Bytes merged = MergeEdits(before, CurrentValues()[index], now);
+    // A copy keeps the buffer, which other drivers may hold on to, where its size allows.
+    CurrentValues()[index] = merged;
+    NoteRead(index, now);
+    if (index < caches.snapshot.size()) caches.snapshot[index] = now;
+  }
 }
 
 }  // namespace
@@ -68,6 +113,7 @@ EFI_STATUS LoadValueCache(const ValueCache* fallback) {
     if (index < buffers.size()) MaskDisabledEntries(index, buffers[index]);
   }
   CurrentValues() = std::move(buffers);
+  Instance<Caches>().last_read = stored;
   return EFI_SUCCESS;
 }
 
@@ -78,6 +124,7 @@ void ReleaseValueCaches() {
     *cache = ValueCache{};
   }
   Instance<Caches>().added_without_value.clear();
+  Instance<Caches>().last_read = ValueCache{};
   FreeValueSnapshot();
 }
 
@@ -86,6 +133,9 @@ void ExtendValueCaches() {
   for (size_t index = CurrentValues().size(); index < VariableList().size(); ++index) {
     const Bytes stored = ReadVariableValue(index);
     if (stored.empty()) Instance<Caches>().added_without_value.push_back(index);
+    ValueCache& last_read = Instance<Caches>().last_read;
+    last_read.resize(std::max(last_read.size(), index + 1));
+    last_read[index] = stored;
     for (ValueCache* cache : {&CurrentValues(), &StdDefaultValues(), &MfgDefaultValues()}) {
       if (cache->empty()) continue;
       cache->resize(std::max(cache->size(), index + 1));
@@ -131,7 +181,10 @@ EFI_STATUS WriteVariableValue(uint32_t index, ByteSpan value) {
 
 EFI_STATUS RefreshCachedValue(uint32_t index) {
   if (CurrentValues().empty()) RETURN_IF_FAILED(LoadValueCache());
-  ReloadCacheEntry(CurrentValues(), index);
+  const Bytes stored = ReadVariableValue(index);
+  if (stored.empty() || index >= CurrentValues().size()) return EFI_SUCCESS;
+  CurrentValues()[index] = stored;
+  NoteRead(index, stored);
   return EFI_SUCCESS;
 }
 
@@ -147,6 +200,43 @@ Bytes CopyCachedValue(uint32_t index) {
 Bytes GetVariableByIndex(uint32_t index) {
   Bytes value = CopyCachedValue(index);
   return value.empty() ? ReadVariableValue(index) : value;
+}
+
+}  // namespace forms
+
+namespace forms {
+
+bool IsEditedSinceRead(uint32_t index) {
+  const ValueCache& last_read = Instance<Caches>().last_read;
+  const Bytes current = CopyCachedValue(index);
+  return index >= last_read.size() ? !current.empty() : current != last_read[index];
+}
+
+void ReloadDriverStores(EFI_HII_HANDLE handle) {
+  if (handle != nullptr && handle != EngineHiiHandle()) ReloadStores(handle);
+}
+
+void ReloadAllDriverStores() { ReloadStores(nullptr); }
+
+void NoteDriverCalled(EFI_HII_HANDLE handle) {
+  Caches& caches = Instance<Caches>();
+  if (!caches.is_batching) return ReloadDriverStores(handle);
+  if (std::find(caches.called_drivers.begin(), caches.called_drivers.end(), handle) ==
+      caches.called_drivers.end()) {
+    caches.called_drivers.push_back(handle);
+  }
+}
+
+DriverCallBatch::DriverCallBatch()
+    : is_outermost_{!std::exchange(Instance<Caches>().is_batching, true)} {}
+
+DriverCallBatch::~DriverCallBatch() {
+  if (!is_outermost_) return;
+  Caches& caches = Instance<Caches>();
+  caches.is_batching = false;
+  for (const EFI_HII_HANDLE handle : std::exchange(caches.called_drivers, {})) {
+    ReloadDriverStores(handle);
+  }
 }
 
 }  // namespace forms

@@ -8,6 +8,7 @@
 
 #include "platform/base/bytes.h"
 #include "platform/base/status.h"
+#include "platform/uefi/types.h"
 
 namespace forms {
 
@@ -71,6 +72,29 @@ void ReloadCacheEntry(ValueCache& cache, uint32_t index);
 
 // The value being edited: empty when there is none.
 Bytes CopyCachedValue(uint32_t index);
+
+// Whether the value being edited differs from what storage held when it was last read.
+bool IsEditedSinceRead(uint32_t index);
+
+// Reads the stores of the formset of `handle` again, or those of every formset, since their driver
+// may have changed them. The bytes that were edited since the last read keep their edits.
+void ReloadDriverStores(EFI_HII_HANDLE handle);
+void ReloadAllDriverStores();
+
+// Notes that a driver was called and may have changed its stores: they are read again at once, or
+// at the end of the batch that is open, once for each driver.
+void NoteDriverCalled(EFI_HII_HANDLE handle);
+
+class DriverCallBatch {
+ public:
+  DriverCallBatch();
+  ~DriverCallBatch();
+  DriverCallBatch(const DriverCallBatch&) = delete;
+  DriverCallBatch& operator=(const DriverCallBatch&) = delete;
+
+ private:
+  bool is_outermost_;
+};
 
 // The value being edited, or else the stored one.
 Bytes GetVariableByIndex(uint32_t index);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "forms/model/setup_model.h"
+#include "forms/values/value_cache.h"
 #include "forms/values/value_fields.h"
 #include "gui/setup/advanced/advanced_mode.h"
 #include "gui/setup/advanced/extensions.h"
@@ -119,6 +120,9 @@ bool Open(uint16_t page_id, const std::optional<RowKey>& focus) {
   if (!page || !HasFormPage(*page)) return false;
   const uint16_t form_id = page->form_id;
   FollowShortcutTrail(*page);
+  // Entering another formset shows what its driver holds now, not what it held when last seen.
+  const forms::SETUP_PAGE* const left = FindPageById(OpenForm().page_id);
+  if (left == nullptr || left->handle != page->handle) forms::ReloadDriverStores(page->handle);
 
   // A field commits its entry as it loses the focus, which must happen on the page that is left.
   const bool is_shown = IsAdvancedModeShown();

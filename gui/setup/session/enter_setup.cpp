@@ -27,9 +27,10 @@ struct SetupData {
 
 EFI_STATUS LoadValues() {
   const ScopeExit read_storage_next_time{forms::FreeValueSnapshot};
-  forms::CallbackAllControls(forms::BrowserAction::kFormOpen);
   RETURN_IF_FAILED(forms::PrepareDefaultCaches());
   RETURN_IF_FAILED(forms::LoadValueCache(&forms::StdDefaultValues()));
+  // A driver may hand its values to the browser as its forms open, so they must be read first.
+  forms::CallbackAllControls(forms::BrowserAction::kFormOpen);
   forms::CallbackAllControls(forms::BrowserAction::kRetrieve);
   return EFI_SUCCESS;
 }

@@ -134,8 +134,9 @@ TEST_F(BoardBindingTest, TheCardRefreshesGrowsAndGoes) {
   EXPECT_EQ(VariableList().size(), variables);
   EXPECT_EQ(CachedPageCount(), 1);
 
+  // What the card changed in its store during the callback shows at once.
   Edit(CardControl(u"Flush Cache"));
-  EXPECT_THAT(ValueOf(CardControl(u"Unwritten Data (MB)")), ElementsAre(48, 0));
+  EXPECT_THAT(ValueOf(CardControl(u"Unwritten Data (MB)")), ElementsAre(0, 0));
   ApplyPendingFormChanges();
   EXPECT_THAT(ValueOf(CardControl(u"Unwritten Data (MB)")), ElementsAre(0, 0));
 

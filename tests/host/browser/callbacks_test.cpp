@@ -192,6 +192,46 @@ TEST_F(CallbacksTest, BrowserCallbackServesTheStoreOfTheQuestion) {
   EXPECT_THAT(CurrentValues()[kSetupIndex], ElementsAre(9, 9, 9, 9));
 }
 
+TEST_F(CallbacksTest, ADriverThatNamesNoStoreIsServedTheFirstOfItsFormset) {
+  driver_.stored = {1, 2, 3};
+  EnterSetupWith({Form(1, {QuestionCode(Op::kAction, {1, 0, 0, kInteractive}, {})})});
+  std::u16string change = u"&OFFSET=0&WIDTH=3&VALUE=040506";
+  driver_.on_callback = [&](const Call&) {
+    std::vector<char16_t> results(64);
+    size_t size = results.size() * sizeof(char16_t);
+    EXPECT_EQ(BrowserCallback(size, results.data(), true), EFI_SUCCESS);
+    EXPECT_EQ(Utf8(results.data()), "OFFSET=0&WIDTH=3&VALUE=030201");
+    return BrowserCallback(size, change.data(), false);
+  };
+  EXPECT_EQ(InvokeActionControlCallback(Control(1)), EFI_SUCCESS);
+  EXPECT_THAT(CurrentValues()[*FindVariable(u"Store", kGuid)], ElementsAre(6, 5, 4));
+}
+
+TEST_F(CallbacksTest, WhatADriverChangesInItsStoreShowsAndNoSaveUndoesIt) {
+  driver_.stored = {1, 2, 3};
+  EnterSetupWith({Form(1, {Numeric({1, 1, 0, kInteractive}), Numeric({2, 1, 1})})});
+  const uint32_t store = Control(1).variable_index;
+  driver_.on_callback = [&](const Call& call) {
+    if (call.action == EFI_BROWSER_ACTION_CHANGED) driver_.stored[2] = 9;
+    return EFI_SUCCESS;
+  };
+  Edit(Control(2), {7});
+  Edit(Control(1), {5});
+  EXPECT_THAT(CurrentValues()[store], ElementsAre(5, 7, 9));
+
+  // The driver changes its store once more on its own; the save keeps that and the edits.
+  driver_.stored[2] = 4;
+  EXPECT_EQ(engine::SaveChanges(), EFI_SUCCESS);
+  EXPECT_THAT(driver_.stored, ElementsAre(5, 7, 4));
+
+  // A store without edits is not handed back, even when the driver holds something new.
+  driver_.routed.clear();
+  driver_.stored[0] = 6;
+  EXPECT_EQ(engine::SaveChanges(), EFI_SUCCESS);
+  EXPECT_THAT(driver_.routed, testing::IsEmpty());
+  EXPECT_THAT(CurrentValues()[store], ElementsAre(6, 7, 4));
+}
+
 TEST_F(CallbacksTest, RefreshingTakesTheStoredValueOrAsksTheDriver) {
   EnterSetupWith({Form(1, {Numeric({1, 1, 1, kInteractive})})});
   driver_.on_callback = [](const Call& call) {

@@ -3,12 +3,16 @@
 #include "forms/config/config_string.h"
 #include "forms/config/driver_call.h"
 #include "platform/base/instance.h"
+#include "platform/base/text.h"
+#include "platform/hii/config_hex.h"
 #include "platform/uefi/pool.h"
 #include "platform/uefi/protocols/hii_config_access.h"
 #include "tests/host/model/model_test.h"
 
 namespace forms {
 namespace {
+
+using testing::ElementsAre;
 
 constexpr EFI_GUID kGuid = "A31ABB16-C627-475B-988E-7EE0776740F3"_guid;
 const std::u16string kHeader = u"GUID=00&NAME=00&PATH=00";
@@ -18,7 +22,15 @@ struct Driver {
   static EFI_STATUS EFIAPI Extract(EFI_HII_CONFIG_ACCESS_PROTOCOL*, const char16_t* request,
                                    const char16_t** progress, char16_t** results) {
     Driver& self = Instance<Driver>();
+    if (request == nullptr) {
+      *results = CopyToPool(self.whole);
+      return EFI_SUCCESS;
+    }
     self.Note(request, progress);
+    if (!self.only_name.empty() &&
+        ViewOf(request).find(u"&NAME=" + self.only_name + u"&") == std::u16string_view::npos) {
+      return EFI_NOT_FOUND;
+    }
     *results = CopyToPool(request + self.answer);
     return EFI_SUCCESS;
   }
@@ -36,6 +48,8 @@ struct Driver {
 
   EFI_HII_CONFIG_ACCESS_PROTOCOL protocol{Extract, Route, nullptr};
   std::u16string answer;
+  std::u16string whole;      // The answer to a request without a header.
+  std::u16string only_name;  // The one store name that the driver answers for, as hex.
   EFI_STATUS route_status = EFI_SUCCESS;
   std::string heard;
   bool was_busy = false;
@@ -95,6 +109,25 @@ TEST_F(ConfigAccessTest, FailuresReachTheCaller) {
   EXPECT_EQ(ExtractVariableBuffer(AddStore(u"NoPath"), 0, 1).Status(), EFI_UNSUPPORTED);
 }
 
+TEST_F(ConfigAccessTest, AStoreIsReachedUnderTheNameItsDriverAnswersFor) {
+  const uint32_t index = AddStore(u"FormState");
+  const std::u16string declared = *GetConfigHeader(VariableList()[index]);
+  std::u16string served = declared;
+  served.replace(served.find(StringToConfigHex(u"FormState")), 36, StringToConfigHex(u"Config"));
+  driver_.only_name = StringToConfigHex(u"Config");
+  driver_.answer = u"&VALUE=0102";
+
+  // A driver whose whole configuration names the store twice leaves the name open.
+  driver_.whole =
+      served + u"&OFFSET=0&WIDTH=3&VALUE=00&" + declared + u"&OFFSET=0&WIDTH=3&VALUE=00";
+  EXPECT_EQ(ExtractVariableBuffer(index, 0, 2).Status(), EFI_NOT_FOUND);
+
+  driver_.whole = served + u"&OFFSET=0&WIDTH=3&VALUE=000000";
+  EXPECT_EQ(ExtractVariableBuffer(index, 0, 2).ValueOr({}), (Bytes{2, 1}));
+  EXPECT_EQ(StoreVariableValue(index, Bytes{1, 2, 3}), EFI_SUCCESS);
+  EXPECT_EQ(driver_.heard, Utf8(served) + "&OFFSET=0&WIDTH=3&VALUE=030201");
+}
+
 TEST(ConfigStringTest, AnswersAreCheckedAndFitted) {
   const std::pair<std::u16string, Bytes> kBufferCases[] = {
       {kHeader + u"&OFFSET=0&WIDTH=2&VALUE=0102&GUID=00&ALTCFG=0000&VALUE=ffff", {2, 1}},
@@ -109,6 +142,14 @@ TEST(ConfigStringTest, AnswersAreCheckedAndFitted) {
   }
   EXPECT_EQ(*ParseNameValueAnswer(kHeader + u"&FanMode=01&Modes=02&Mode=03", u"Mode", 1), Bytes{3});
   EXPECT_EQ(ParseNameValueAnswer(kHeader + u"&FanMode=01", u"Mode", 1).Status(), EFI_NOT_FOUND);
+
+  // "A" and "B" under the GUID and path of the header; "C" is another driver's, "D" another
+  // store's.
+  const std::u16string kWhole =
+      u"GUID=0a&NAME=0041&PATH=0b&OFFSET=0&WIDTH=1&VALUE=00&GUID=0A&NAME=0042&PATH=0B&a=1"
+      u"&GUID=0a&NAME=0043&PATH=0c&GUID=0c&NAME=0044&PATH=0b&GUID=0a&NAME=0041&PATH=0b";
+  EXPECT_THAT(FindConfigNames(kWhole, u"GUID=0a&NAME=0045&PATH=0b"), ElementsAre(u"A", u"B"));
+  EXPECT_THAT(FindConfigNames(u"OFFSET=0&WIDTH=1", kHeader), testing::IsEmpty());
 }
 
 }  // namespace
