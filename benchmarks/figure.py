@@ -36,9 +36,12 @@ def _measurements(output: str) -> dict[str, float]:
     return {name: float(number) for name, number in re.findall(r"measured (\S+) (\S+)\n", output)}
 
 
-def guest_measurements(machine: Machine) -> dict[str, float]:
+def guest_measurements(machine: Machine, seconds: float | None = None) -> dict[str, float]:
     """Waits for the running guest program to finish, and returns what it has measured."""
-    machine.wait_for_serial("measurements done")
+    if seconds is None:
+        machine.wait_for_serial("measurements done")
+    else:
+        machine.wait_for_serial("measurements done", seconds)
     return _measurements(machine.serial())
 
 

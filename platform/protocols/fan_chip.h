@@ -71,6 +71,7 @@ struct FanCurveTable {
   FanVariant variant;
   bool fan_off_offered;
   bool fan_off;
+  uint8_t reserved[2] = {};  // Published as well, so never left to chance.
   FanCurve standard;
   FanCurve turbo;
   FanCurve silent;
@@ -89,7 +90,10 @@ struct FanCurveTable {
     }
   }
 };
-static_assert(sizeof(FanCurveTable) == 224 && offsetof(FanCurveTable, standard) == 16);
+static_assert(sizeof(FanCurveTable) == 224 && offsetof(FanCurveTable, fan_off_offered) == 12 &&
+              offsetof(FanCurveTable, fan_off) == 13 && offsetof(FanCurveTable, reserved) == 14 &&
+              offsetof(FanCurveTable, standard) == 16 && offsetof(FanCurveTable, manual) == 176 &&
+              offsetof(FanCurveTable, minimum_duty) == 220);
 
 // The curves in force, by sensor number from the processor fan's on. The driver installs this.
 struct FAN_CURVE_PROTOCOL {
@@ -97,3 +101,4 @@ struct FAN_CURVE_PROTOCOL {
 
   FanCurveTable tables[7];
 };
+static_assert(sizeof(FAN_CURVE_PROTOCOL) == 7 * 224);

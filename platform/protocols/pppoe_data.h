@@ -9,10 +9,13 @@ struct TavoPppoeData {
   bool Enabled;
   MacAddress ClientAddress;
   MacAddress ServerAddress;
+  uint8_t Unused = 0;  // Published as well, so never left to chance.
   EtherType Type;
   uint8_t VersionAndType;
   PppoeCode Code;
   uint16_t SessionId;  // Big-endian, unlike the other numbers.
   PppProtocol Protocol;
 };
-static_assert(sizeof(TavoPppoeData) == 22 && offsetof(TavoPppoeData, Type) == 14);
+static_assert(sizeof(TavoPppoeData) == 22 && offsetof(TavoPppoeData, ServerAddress) == 7 &&
+              offsetof(TavoPppoeData, Unused) == 13 && offsetof(TavoPppoeData, Type) == 14 &&
+              offsetof(TavoPppoeData, SessionId) == 18 && offsetof(TavoPppoeData, Protocol) == 20);

@@ -1,6 +1,8 @@
 """The network client, on the stock firmware's drivers, against dnsmasq, pppd and nginx."""
 
 import itertools
+import re
+import time
 
 import pytest
 
@@ -37,12 +39,20 @@ def attempt(machine, provider):
 
 def test_dhcp_and_fixed_address_work_once_the_servers_are_there(machine, provider, attempt):
     provider.run("stop dnsmasq")
+    asked = time.monotonic()
     assert attempt("d") == "no connection (EFI_TIMEOUT)"
+    # The ticks of the clock's seconds that the build waits for, and the setting up around them.
+    ticks = int(re.search(r"DHCP time out in (\d+)s", machine.serial())[1])
+    assert ticks < 10
+    assert time.monotonic() - asked < ticks + 4
     provider.run("start_dnsmasq another.example")
     assert attempt("f") == "no connection (EFI_NOT_FOUND)"
 
     provider.run("start_dnsmasq $HOSTS")
     assert attempt("d") == downloaded()
+    answered = re.findall(r"DHCP answered after \d+ of \d+ seconds", machine.serial())
+    print(answered)  # How long dnsmasq takes, for whoever looks at the output.
+    assert answered
     assert "connecting again" in machine.serial()
     assert machine.usb.read(site.image_name(1401)) == UPDATE_FILE.read_bytes()
 

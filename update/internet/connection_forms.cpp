@@ -118,7 +118,7 @@ std::u16string_view EntryOf(const PageNode& field) {
 PppoeForm::PppoeForm() : box_{kPppoePage} {
   for (const Link link : {kAccount, kPassword}) {
     ItemRecord& field = box_.Node(link).item;
-    field.descriptor = toolkit::TextLimits{.max_length = net::PppoeConfig::kLongestText};
+    field.descriptor = toolkit::TextLimits{.max_length = net::PppLogin::kLongestText};
     field.value = u"";
   }
   box_.Node(kAccount).SetProperty({PropAutoKeyboard, true});
@@ -126,7 +126,7 @@ PppoeForm::PppoeForm() : box_{kPppoePage} {
 
 std::optional<net::ConnectionType> PppoeForm::Ask() {
   if (!box_.Run(kAccount)) return std::nullopt;
-  return net::PppoeConfig{EntryOf(box_.Node(kAccount)), EntryOf(box_.Node(kPassword))};
+  return net::PppLogin{EntryOf(box_.Node(kAccount)), EntryOf(box_.Node(kPassword))};
 }
 
 FixedAddressForm::FixedAddressForm() : box_{FixedAddressPage()} {

@@ -37,7 +37,7 @@ void ReportMissingFile(FlashPage& page) {
   ShowNetworkResult(NetworkResult::kFileNotFound);
 }
 
-Result<ByteSpan> DownloadWithProgress(const net::IndexRecord& firmware) {
+Result<ByteSpan> DownloadWithProgress(const net::IndexEntry& firmware) {
   const setup::DialogText title = str::DownloadProgressTitle;
   const setup::DialogText text = str::DownloadProgressText;
   setup::OpenProgressPopup(title, text);
@@ -49,7 +49,7 @@ Result<ByteSpan> DownloadWithProgress(const net::IndexRecord& firmware) {
   return image;
 }
 
-void DownloadFirmware(FlashPage& page, const net::IndexRecord& firmware) {
+void DownloadFirmware(FlashPage& page, const net::IndexEntry& firmware) {
   std::optional<Result<ByteSpan>> image;
   OfferDownload(ToUcs2(firmware.name), [&] { image = DownloadWithProgress(firmware); });
   if (!image) return;
@@ -58,7 +58,7 @@ void DownloadFirmware(FlashPage& page, const net::IndexRecord& firmware) {
 }
 
 void CheckLatestFirmware(FlashPage& page) {
-  const Result<net::IndexRecord> latest = Connection().FetchLatestFirmware();
+  const Result<net::IndexEntry> latest = Connection().FetchLatestFirmware();
   if (!latest) return ReportMissingFile(page);
   page.SetOnline(true);
   if (latest->version <= RunningVersion()) return ShowNetworkResult(NetworkResult::kUpToDate);

@@ -26,20 +26,52 @@ EFI_STATUS ReadLease(EFI_IP4_CONFIG2_PROTOCOL& config, IpConfigRecord& record) {
 
   const auto info = FromBytes<EFI_IP4_CONFIG2_INTERFACE_INFO>(buffer->Span());
   if (info.StationAddress == kNoAddress) return EFI_NOT_READY;
-  record = {info.StationAddress,
-            info.SubnetMask,
-            {info.RouteTable, info.RouteTable + info.RouteTableSize}};
+  // The record's reader may be another driver, so its table is plain pool memory.
+  const size_t routes = info.RouteTable ? info.RouteTableSize : 0;
+  auto table = PoolBuffer::Allocate(routes * sizeof(EFI_IP4_ROUTE_TABLE));
+  if (!table) return table.Status();
+  CopyBytes(table->Span(), BytesAt(info.RouteTable, table->Size()));
+  record = {info.StationAddress, info.SubnetMask, static_cast<uint32_t>(routes),
+            reinterpret_cast<EFI_IP4_ROUTE_TABLE*>(table->Release())};
   NetDebugPrint("DHCP(%s) -%r\n", Ucs2FromBytes(BytesOf(info.Name)), EFI_SUCCESS);
   return EFI_SUCCESS;
 }
 
+// Counts the seconds that the real-time clock shows pass, so the wait lasts between one second less
+// than the setting and the setting. A clock that does not tick still ends it, a second later.
+class ClockSeconds {
+ public:
+  ClockSeconds() : noted_{Now()} {}
+  uint32_t Count() {
+    const EFI_TIME now = Now();
+    if (now.Second != noted_.Second) {
+      noted_ = now;
+      ++count_;
+    }
+    return count_;
+  }
+
+ private:
+  static EFI_TIME Now() {
+    EFI_TIME time{};
+    RuntimeServices().GetTime(&time, nullptr);
+    return time;
+  }
+  EFI_TIME noted_;
+  uint32_t count_ = 0;
+};
+
 EFI_STATUS AwaitLease(EFI_IP4_CONFIG2_PROTOCOL& config, IpConfigRecord& record) {
-  const auto deadline = Event::Create();
-  RETURN_IF_FAILED(TraceFailure(deadline.Status(), "Cable_Init CreateEvent fail -%r\n"));
-  RETURN_IF_FAILED(deadline->SignalAfterMs(settings::kDhcpWaitSeconds * kMillisecondsPerSecond));
-  while (!deadline->WasSignaled()) {
+  const auto backstop = Event::Create();
+  RETURN_IF_FAILED(TraceFailure(backstop.Status(), "Cable_Init CreateEvent fail -%r\n"));
+  RETURN_IF_FAILED(
+      backstop->SignalAfterMs((settings::kDhcpWaitSeconds + 1) * kMillisecondsPerSecond));
+  ClockSeconds seconds;
+  while (seconds.Count() < settings::kDhcpWaitSeconds && !backstop->WasSignaled()) {
     if (const EFI_STATUS status = ReadLease(config, record); status != EFI_NOT_READY) {
       NetDebugPrint("ipconfig2 GetData Status=%r\n", status);
+      NetDebugPrint("DHCP answered after %d of %d seconds\n", seconds.Count(),
+                    settings::kDhcpWaitSeconds);
       return status;
     }
     StallMs(kPollIntervalMs);

@@ -1,18 +1,18 @@
 // The five private protocols under which the network client is published, all on one handle.
 //
 // The client owns the sessions that the Init operations hand out. Each lives until the next Init
-// of its protocol, or until CloseNetworkSessions.
+// of its protocol, or until CloseNetworkSessions; a session that is no longer current is refused.
+// The records that cross the protocols are those of records.h.
 #pragma once
 
 #include "platform/base/result.h"
 #include "update/net/base/address.h"
+#include "update/net/records.h"
 
 namespace net {
 
-class DnsSession;
 class HttpSession;
-class PPPOEService;
-struct PppoeConfig;
+class PPPOEService;  // Its callers only hand it back.
 
 // Lists the network interfaces that a protocol can work on. The caller frees the buffer.
 template <typename Protocol>
@@ -37,7 +37,7 @@ struct TAVO_PPPOE_PROTOCOL {
   EFI_HANDLE Handle;
   DeviceLister<Self> DeviceHandle;
   EFI_STATUS(EFIAPI* PPPOEInit)(Self* self, EFI_HANDLE controller, PPPOEService** service,
-                                const PppoeConfig* config);
+                                PppoeConfig* config);
   EFI_STATUS(EFIAPI* Discovery)(Self* self, PPPOEService* service);
   EFI_STATUS(EFIAPI* Session)(Self* self, PPPOEService* service, Ipv4Address* local_address,
                               Ipv4Address* dns_server);
@@ -69,18 +69,18 @@ struct TAVO_HTTP_PROTOCOL {
 
   EFI_HANDLE ImageHandle;
   EFI_HANDLE Handle;
-  HttpSession* CurrentSession;
+  HTTPptr* CurrentSession;
   DeviceLister<Self> DeviceHandle;
   // A text that is no address leaves `address` as it was, and still gives EFI_SUCCESS.
   EFI_STATUS(EFIAPI* StrToIPv4)(const char16_t* text, Ipv4Address* address);
-  EFI_STATUS(EFIAPI* HTTPInit)(Self* self, HttpSession** session, const Ipv4Address* station,
+  EFI_STATUS(EFIAPI* HTTPInit)(Self* self, HTTPptr** session, const Ipv4Address* station,
                                const Ipv4Address* subnet_mask);
   EFI_STATUS(EFIAPI* HTTPConnect)(Self* self, EFI_HANDLE device, const IpConfigRecord* record,
-                                  HttpSession* session);
-  // Leaves the index's latest entry in the session.
-  EFI_STATUS(EFIAPI* GET_Idx)(Self* self, HttpSession* session, const char* host, const char* path);
+                                  HTTPptr* session);
+  // Leaves the index's entries in the session's record.
+  EFI_STATUS(EFIAPI* GET_Idx)(Self* self, HTTPptr* session, const char* host, const char* path);
   void* Reserved;
-  EFI_STATUS(EFIAPI* HTTPDisconnect)(Self* self, HttpSession* session);
+  EFI_STATUS(EFIAPI* HTTPDisconnect)(Self* self, HTTPptr* session);
   const char16_t* FileName;  // What the copy on the USB drives is called.
 };
 static_assert(sizeof(TAVO_HTTP_PROTOCOL) == 88);
@@ -89,9 +89,9 @@ struct TAVO_DOWNLOAD_PROTOCOL {
   static constexpr EFI_GUID kGuid = "F43B7AC1-F230-4037-B208-095D64858CB6"_guid;
   using Self = TAVO_DOWNLOAD_PROTOCOL;
 
-  HttpSession* CurrentSession;
+  HTTPptr* CurrentSession;
   // The image belongs to the session, until its next download.
-  EFI_STATUS(EFIAPI* Download_File)(HttpSession** session, const char* host, const char* path,
+  EFI_STATUS(EFIAPI* Download_File)(HTTPptr** session, const char* host, const char* path,
                                     bool unzip, bool copy_to_usb, uint8_t** image, size_t* size);
   EFI_STATUS(EFIAPI* GetProgress)(Self* self, uint64_t* content_length, uint64_t* received);
 };
@@ -109,5 +109,8 @@ struct NetworkProtocols {
 Result<NetworkProtocols*> InstallNetworkProtocols();
 
 void CloseNetworkSessions();
+
+// Our own object behind a record that HTTPInit handed out, while it is current.
+HttpSession* HttpSessionOf(const HTTPptr* record);
 
 }  // namespace net

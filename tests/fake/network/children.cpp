@@ -75,7 +75,7 @@ void ManagedNetworkChild::PassOnFrame() {
 
 UdpChild::UdpChild(NetworkCard& card) : NetworkChild{card}, recycle_event_{MakeRecycleEvent(card)} {
   protocol.GetModeData = Succeed;
-  protocol.Routes = Succeed;
+  protocol.Bind<&UdpChild::AddRoute>(protocol.Routes);
   protocol.Bind<&UdpChild::Configure>(protocol.Configure);
   protocol.Bind<&UdpChild::Transmit>(protocol.Transmit);
   protocol.Bind<&UdpChild::Receive>(protocol.Receive);
@@ -109,7 +109,7 @@ EFI_STATUS UdpChild::Receive(NetworkToken* token) {
 }
 
 TcpChild::TcpChild(NetworkCard& card) : NetworkChild{card} {
-  protocol.Routes = Succeed;
+  protocol.Bind<&TcpChild::AddRoute>(protocol.Routes);
   protocol.Bind<&TcpChild::Configure>(protocol.Configure);
   protocol.Bind<&TcpChild::Connect>(protocol.Connect);
   protocol.Bind<&TcpChild::Transmit>(protocol.Transmit);

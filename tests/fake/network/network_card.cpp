@@ -10,6 +10,14 @@ EFI_STATUS NetworkChild::Wait() const {
   return EFI_SUCCESS;
 }
 
+EFI_STATUS NetworkChild::AddRoute(bool remove, const EFI_IPv4_ADDRESS* subnet,
+                                  const EFI_IPv4_ADDRESS* mask,
+                                  const EFI_IPv4_ADDRESS* gateway) const {
+  if (!subnet || !mask || !gateway) return EFI_INVALID_PARAMETER;
+  if (!remove) card_.routes_added.push_back({*subnet, *mask, *gateway});
+  return EFI_SUCCESS;
+}
+
 EFI_STATUS NetworkChild::Complete(NetworkToken* token, EFI_STATUS status) {
   token->Status = status;
   return BootServices().SignalEvent(token->Event);
@@ -72,11 +80,19 @@ EFI_STATUS NetworkCard::SetData(EFI_IP4_CONFIG2_DATA_TYPE, size_t size, const vo
 }
 
 EFI_STATUS NetworkCard::GetData(EFI_IP4_CONFIG2_DATA_TYPE, size_t* size, void* data) {
+  // As the platform does it, the route table follows the record in the same buffer.
+  const size_t routes_size = lease_routes.size() * sizeof(EFI_IP4_ROUTE_TABLE);
+  const size_t needed = sizeof(EFI_IP4_CONFIG2_INTERFACE_INFO) + routes_size;
+  if (std::exchange(*size, needed) < needed) return EFI_BUFFER_TOO_SMALL;
   EFI_IP4_CONFIG2_INTERFACE_INFO info{.Name = u"eth0"};
-  if (std::exchange(*size, sizeof info) < sizeof info) return EFI_BUFFER_TOO_SMALL;
   if (lease_time_ && machine().now() >= *lease_time_) {
+    auto* routes =
+        reinterpret_cast<EFI_IP4_ROUTE_TABLE*>(static_cast<uint8_t*>(data) + sizeof info);
+    std::copy(lease_routes.begin(), lease_routes.end(), routes);
     info.StationAddress = kLeasedAddress;
     info.SubnetMask = {255, 255, 255, 0};
+    info.RouteTableSize = static_cast<uint32_t>(lease_routes.size());
+    info.RouteTable = routes;
   }
   *static_cast<EFI_IP4_CONFIG2_INTERFACE_INFO*>(data) = info;
   return EFI_SUCCESS;

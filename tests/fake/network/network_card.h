@@ -32,6 +32,8 @@ class NetworkChild {
  protected:
   // Polling takes 20 ms.
   EFI_STATUS Wait() const;
+  EFI_STATUS AddRoute(bool remove, const EFI_IPv4_ADDRESS* subnet, const EFI_IPv4_ADDRESS* mask,
+                      const EFI_IPv4_ADDRESS* gateway) const;
   static EFI_STATUS Complete(NetworkToken* token, EFI_STATUS status = EFI_SUCCESS);
   EFI_STATUS AbortReceive();
 
@@ -53,7 +55,9 @@ class NetworkCard : public Device {
   using Device::machine;
   void PowerOn() override;
 
-  std::optional<Duration> dhcp_delay;  // Without one there is no DHCP server.
+  std::optional<Duration> dhcp_delay;             // Without one there is no DHCP server.
+  std::vector<EFI_IP4_ROUTE_TABLE> lease_routes;  // What DHCP gives beside the address.
+  std::vector<EFI_IP4_ROUTE_TABLE> routes_added;  // To any UDP or TCP instance.
   std::function<std::optional<Bytes>(const EFI_IPv4_ADDRESS& server, ByteSpan query)> on_datagram;
   std::function<Response(const std::string& request)> on_request;
   std::function<void(ByteSpan frame)> on_frame;

@@ -1,8 +1,11 @@
 // Times the HTTP client against a bare TCP4 receive loop, both fetching /large from the provider.
+// Each round times the two one after the other, so that both meet the same load on the host; the
+// order changes from round to round. The host takes the median of the rounds' ratios.
 
-#include <algorithm>
+#include <utility>
 
 #include "benchmarks/guest_report.h"
+#include "platform/base/format.h"
 #include "platform/runtime/image_main.h"
 #include "platform/uefi/protocol.h"
 #include "update/net/http/message.h"
@@ -11,7 +14,7 @@
 namespace {
 
 constexpr size_t kFileSize = size_t{16} << 20;
-constexpr int kRuns = 5;
+constexpr int kRounds = 9;
 constexpr net::Ipv4Address kStation = {198, 51, 100, 7};
 constexpr net::Ipv4Address kMask = {255, 255, 255, 0};
 constexpr net::Ipv4Address kServer = {198, 51, 100, 1};
@@ -64,14 +67,17 @@ uint64_t TimeClient(EFI_HANDLE device) {
 EFI_STATUS ImageMain(EFI_HANDLE image) {
   SetDriverImage(image);
   const EFI_HANDLE device = LocateHandles(EFI_TCP4_PROTOCOL::kServiceBindingGuid).front();
-  // The fastest run is the one that the host disturbed least.
-  uint64_t bare = UINT64_MAX;
-  uint64_t client = UINT64_MAX;
-  for (int run = 0; run < kRuns; ++run) {
-    bare = std::min(bare, TimeBareLoop(device));
-    client = std::min(client, TimeClient(device));
+  for (int round = 0; round < kRounds; ++round) {
+    std::pair<uint64_t, uint64_t> times;
+    if (round % 2 == 0) {
+      times.first = TimeBareLoop(device);
+      times.second = TimeClient(device);
+    } else {
+      times.second = TimeClient(device);
+      times.first = TimeBareLoop(device);
+    }
+    ReportMeasurement(FormatAscii("bare%d", round), times.first);
+    ReportMeasurement(FormatAscii("client%d", round), times.second);
   }
-  ReportMeasurement("bare", bare);
-  ReportMeasurement("client", client);
   FinishMeasurements();
 }

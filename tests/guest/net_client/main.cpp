@@ -14,8 +14,8 @@ net::ConnectionType ConnectionFor(char16_t key) {
     case u'f':
       return net::FixedAddress{
           {198, 51, 100, 7}, {255, 255, 255, 0}, {198, 51, 100, 1}, {192, 0, 2, 53}};
-    case u'p': return net::PppoeConfig{u"tavo", u"zqzqzqzq-a-password-of-forty-characters-"};
-    case u'w': return net::PppoeConfig{u"tavo", u"wrong"};
+    case u'p': return net::PppLogin{u"tavo", u"zqzqzqzq-a-password-of-forty-characters-"};
+    case u'w': return net::PppLogin{u"tavo", u"wrong"};
     default: return net::Dhcp{};
   }
 }

@@ -163,6 +163,24 @@ TEST_F(Hardware, ProfilesReachTheFanAtOnceAndNeedTheirSettings) {
   EXPECT_EQ(board::FanDuty(1, 30), 255);
 }
 
+// Other firmware reads word 3 of each table whole, so its last two bytes must be zero.
+TEST_F(Hardware, ThePublishedFanTablesHoldNoStrayBytes) {
+  Boot();
+  ApplyFanSetting(Sensor::kChassisFan1, FanProfile::kManual,
+                  {{0, 30, 50, 70, 75}, {0, 60, 100, 200, 255}}, kDcFan, true);
+  for (int load = 0; load < 2; ++load) {
+    ASSERT_TRUE(LoadFanData());
+    const auto* published = LocateProtocol<FAN_CURVE_PROTOCOL>();
+    ASSERT_TRUE(published);
+    for (const FanCurveTable& table : published->tables) {
+      uint32_t word = 0;
+      std::memcpy(&word, BytesOf(table).subspan(12, 4).data(), sizeof word);
+      EXPECT_EQ(word & 0xFFFF0000U, 0U) << table.sensor;
+      EXPECT_LE(word, 0x0101U) << table.sensor;
+    }
+  }
+}
+
 TEST_F(Hardware, MemoryReadoutsFollowTheLayout) {
   constexpr uint16_t kCasLatency = 2016;
   Boot();

@@ -35,7 +35,7 @@ class ConnectionTest : public testing::Test {
   EFI_STATUS Connect(const ConnectionType& type) {
     return machine_.Call([&] { return connection_.ConnectNetwork(type); }, 200s);
   }
-  EFI_STATUS ConnectByPppoe() { return Connect(PppoeConfig{u"user", u"secret"}); }
+  EFI_STATUS ConnectByPppoe() { return Connect(PppLogin{u"user", u"secret"}); }
 
   EFI_STATUS Download() {
     return machine_.Call([&] {

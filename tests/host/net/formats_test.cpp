@@ -81,13 +81,13 @@ std::string Entry(int version, const std::string& path) {
 
 TEST_F(NetFormatsTest, EveryFieldComesFromTheCompleteEntryWithTheHighestVersion) {
   const std::string cut_short = "<version> 9999\r\n<release-date> 1/1/2020\r\n";
-  const IndexRecord latest = AnalyzeIdx(
+  const IndexEntry latest = AnalyzeIdx(
       Entry(1201, "/a.zip") + cut_short + Entry(1405, "ftp \\FW\\B\\b.zip") + "remark\r\n" +
       Entry(1302, "/c.zip") + Entry(8888, "no-folder.zip") + cut_short + "<path> /no-line-end");
-  EXPECT_EQ(latest, (IndexRecord{1405, 5, 3, 19, "\\FW\\B", "b.zip"}));
+  EXPECT_EQ(latest, (IndexEntry{1405, 5, 3, 19, "\\FW\\B", "b.zip"}));
   EXPECT_EQ(DownloadPath(latest), "/FW/B/b.zip");
   EXPECT_EQ(AnalyzeIdx("<version>200\n<release-date>1/1/2001\n<path>/x/y.zip\n").name, "y.zip");
-  EXPECT_EQ(AnalyzeIdx("<html>"), IndexRecord{});
+  EXPECT_EQ(AnalyzeIdx("<html>"), IndexEntry{});
 
   std::string long_index;
   for (int version = 1001; version <= 1025; ++version) long_index += Entry(version, "/a.zip");

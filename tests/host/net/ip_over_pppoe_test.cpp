@@ -11,10 +11,14 @@ constexpr MacAddress kOneEnd = {2, 0, 0, 0, 0, 1};
 constexpr MacAddress kOtherEnd = {2, 0, 0, 0, 0, 2};
 
 TavoPppoeData Session(const MacAddress& client, const MacAddress& server, uint16_t id = 7) {
-  return {true,   client,
-          server, EtherType::kPppoeSession,
-          0x11,   PppoeCode::kSessionData,
-          id,     PppProtocol::kIpv4};
+  return {.Enabled = true,
+          .ClientAddress = client,
+          .ServerAddress = server,
+          .Type = EtherType::kPppoeSession,
+          .VersionAndType = 0x11,
+          .Code = PppoeCode::kSessionData,
+          .SessionId = id,
+          .Protocol = PppProtocol::kIpv4};
 }
 
 // Its checksum makes the words of the segment add up to all ones.

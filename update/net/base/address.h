@@ -5,18 +5,18 @@
 #include <string>
 #include <vector>
 
-#include "platform/uefi/protocols/network_types.h"
+#include "update/net/records.h"
 
 namespace net {
 
-using Ipv4Address = EFI_IPv4_ADDRESS;
 inline constexpr Ipv4Address kNoAddress = {0, 0, 0, 0};
 
 // Four numbers with dots between them. White space may come before and after.
 std::optional<Ipv4Address> ParseAddress(std::string_view text);
 std::string AddressText(const Ipv4Address& address);
 
-struct IpConfigRecord {
+// Our own copy of where this machine is, which a connection keeps for as long as it lasts.
+struct LocalAddress {
   Ipv4Address station_address{};
   Ipv4Address subnet_mask{};
   std::vector<EFI_IP4_ROUTE_TABLE> routes;
@@ -24,7 +24,7 @@ struct IpConfigRecord {
 
 // Gives a UDP or TCP instance the routes that lead through a gateway; it knows the others.
 template <typename Protocol>
-EFI_STATUS AddRoutes(Protocol* instance, const std::vector<EFI_IP4_ROUTE_TABLE>& routes) {
+EFI_STATUS AddRoutes(Protocol* instance, std::span<const EFI_IP4_ROUTE_TABLE> routes) {
   for (const auto& [subnet, mask, gateway] : routes) {
     if (gateway == kNoAddress) continue;
     RETURN_IF_FAILED(instance->Routes(instance, false, &subnet, &mask, &gateway));

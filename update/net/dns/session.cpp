@@ -14,25 +14,30 @@ constexpr uint32_t kTimeoutSeconds = 10;
 
 }  // namespace
 
-DnsSession::DnsSession(const Ipv4Address& station, const Ipv4Address& mask,
-                       const Ipv4Address& server)
+DnsResolver::DnsResolver(const Ipv4Address& station, const Ipv4Address& mask,
+                         const Ipv4Address& server, EFI_HANDLE image, EFI_HANDLE protocol_handle)
     : config_{.AcceptBroadcast = true,
               .AllowDuplicatePort = true,
               .TimeToLive = kTimeToLive,
               .StationAddress = station,
               .SubnetMask = mask,
               .RemoteAddress = server,
-              .RemotePort = kDnsPort} {}
+              .RemotePort = kDnsPort},
+      record_{.Udp4pack = &udp_,
+              .ImageHandle = image,
+              .ProtocolHandle = protocol_handle,
+              .Udp4CfgData = &config_} {}
 
-EFI_STATUS DnsSession::Connect(EFI_HANDLE device, const IpConfigRecord* record) {
+EFI_STATUS DnsResolver::Connect(EFI_HANDLE device, const IpConfigRecord* record) {
   if (!device) return EFI_ABORTED;
+  record_.AddressRecord = record;
   RETURN_IF_FAILED(TraceFailure(udp_.Open(device), "Open Udp4 Protocol Fail\n"));
   NetDebugPrint("SubnetMask = %a \n", AddressText(config_.SubnetMask));
   RETURN_IF_FAILED(
       TraceFailure(udp_->Configure(udp_.Get(), &config_), "Configure UDP4 Instance Fail\n"));
   if (record)
     RETURN_IF_FAILED(
-        TraceFailure(AddRoutes(udp_.Get(), record->routes), "DNS add route table fail\n"));
+        TraceFailure(AddRoutes(udp_.Get(), RoutesOf(*record)), "DNS add route table fail\n"));
 
   udp_->GetModeData(udp_.Get(), &config_, nullptr, nullptr, nullptr);
   NetDebugPrint("DNSptr->Udp4CfgData->StationPort=%d\n", config_.StationPort);
@@ -40,9 +45,10 @@ EFI_STATUS DnsSession::Connect(EFI_HANDLE device, const IpConfigRecord* record) 
   return EFI_SUCCESS;
 }
 
-Result<Ipv4Address> DnsSession::Resolve(std::string_view host) {
+Result<Ipv4Address> DnsResolver::Resolve(std::string_view host) {
   if (!udp_) return EFI_NOT_STARTED;
   const uint16_t id = NetRandom32();
+  record_.TransactionId = id;
   NetDebugPrint("DNS_GetIPbyName TransactionID = %X\n", id);
   auto query = BuildDnsQuery(id, host);
   if (!query) return EFI_INVALID_PARAMETER;
@@ -59,7 +65,7 @@ Result<Ipv4Address> DnsSession::Resolve(std::string_view host) {
   return *address;
 }
 
-EFI_STATUS DnsSession::Transmit() {
+EFI_STATUS DnsResolver::Transmit() {
   NetDebugPrint("DNS TransferData = %a\n", HexDump(query_));
   transmit_data_ = {.UdpSessionData = &endpoints_,
                     .DataLength = static_cast<uint32_t>(query_.size()),
@@ -68,7 +74,7 @@ EFI_STATUS DnsSession::Transmit() {
   return Await(udp_->Transmit, &transmit_data_);
 }
 
-Result<Bytes> DnsSession::Receive() {
+Result<Bytes> DnsResolver::Receive() {
   NetDebugPrint("UDPReceive()\n");
   RETURN_IF_FAILED(Await(udp_->Receive, nullptr));
 
@@ -81,7 +87,7 @@ Result<Bytes> DnsSession::Receive() {
   return datagram.Take();
 }
 
-EFI_STATUS DnsSession::Await(decltype(EFI_UDP4_PROTOCOL::Receive) start, void* packet) {
+EFI_STATUS DnsResolver::Await(decltype(EFI_UDP4_PROTOCOL::Receive) start, void* packet) {
   const EFI_STATUS status = operation_.Run(
       kTimeoutSeconds,
       [&](NetworkToken* token) {

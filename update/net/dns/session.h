@@ -11,14 +11,21 @@ namespace net {
 // An answer came, but held no address that we accept. Failed() is false for it.
 inline constexpr EFI_STATUS kDnsAnswerRejected{1};
 
-class DnsSession {
+// It publishes its record for the callers of the protocol.
+class DnsResolver {
  public:
-  DnsSession(const Ipv4Address& station, const Ipv4Address& mask, const Ipv4Address& server);
+  DnsResolver(const Ipv4Address& station, const Ipv4Address& mask, const Ipv4Address& server,
+              EFI_HANDLE image = nullptr, EFI_HANDLE protocol_handle = nullptr);
+  DnsResolver(const DnsResolver&) = delete;
+  DnsResolver& operator=(const DnsResolver&) = delete;
 
+  // The routes are taken at once; the record is only named in ours.
   EFI_STATUS Connect(EFI_HANDLE device, const IpConfigRecord* record);
 
   // One query and one answer. EFI_TIMEOUT ends the session.
   Result<Ipv4Address> Resolve(std::string_view host);
+
+  DnsSession& Record() { return record_; }
 
  private:
   EFI_STATUS Transmit();
@@ -31,6 +38,7 @@ class DnsSession {
   EFI_UDP4_TRANSMIT_DATA transmit_data_{};
   Operation operation_;
   ServiceChild<EFI_UDP4_PROTOCOL> udp_;
+  DnsSession record_{};
 };
 
 }  // namespace net

@@ -1,6 +1,9 @@
 #include "update/net/http/session.h"
 
+#include <algorithm>
+
 #include "platform/base/scope_exit.h"
+#include "platform/base/text.h"
 #include "update/net/base/trace.h"
 #include "update/net/http/message.h"
 
@@ -13,13 +16,50 @@ constexpr uint64_t kLongestBody = uint64_t{1} << 30;
 
 }  // namespace
 
+HttpSession::HttpSession(const Ipv4Address& station, const Ipv4Address& mask, EFI_HANDLE image,
+                         EFI_HANDLE protocol_handle)
+    : local_{station, mask, {}} {
+  record_.Tcp4pack = &stream_;
+  record_.ImageHandle = image;
+  record_.ProtocolHandle = protocol_handle;
+}
+
 EFI_STATUS HttpSession::Connect(EFI_HANDLE device, const IpConfigRecord* record,
                                 const Ipv4Address& server) {
   if (!device) return EFI_ABORTED;
   device_ = device;
   server_ = server;
-  if (record) local_.routes = record->routes;
+  record_.AddressRecord = record;
+  if (record) {
+    const auto routes = RoutesOf(*record);
+    local_.routes.assign(routes.begin(), routes.end());
+  }
+  record_.TcpConfiguration = &stream_.Configuration();
   return stream_.Connect(device_, local_, server_);
+}
+
+EFI_STATUS HttpSession::PublishIndex(const std::vector<IndexEntry>& entries,
+                                     const IndexEntry& latest) {
+  auto records = PoolBuffer::Allocate(HTTPptr::kIndexRecords * sizeof(IndexRecord));
+  if (!records) return records.Status();
+  auto* table = reinterpret_cast<IndexRecord*>(records->Data());
+  table[0] = ToIndexRecord(latest);
+  const size_t count = std::min(entries.size(), HTTPptr::kIndexRecords);
+  for (size_t i = 1; i < count; ++i) table[i] = ToIndexRecord(entries[i]);
+  index_records_ = *std::move(records);
+  record_.IdexDataptr = table;
+  record_.EntryCount = static_cast<uint8_t>(count);
+  return EFI_SUCCESS;
+}
+
+void HttpSession::PublishDownload(PoolBuffer zip, PoolBuffer rom, std::u16string_view entry_name) {
+  zip_ = std::move(zip);
+  rom_ = std::move(rom);
+  record_.ZipData = zip_.Data();
+  record_.zipRomSize = zip_.Size();
+  record_.Rom = rom_.Data();
+  record_.RomSize = rom_.Size();
+  CopyText(record_.outFileName, entry_name);
 }
 
 Result<PoolBuffer> HttpSession::Get(std::string_view host, std::string_view path) {

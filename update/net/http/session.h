@@ -16,10 +16,15 @@ struct HttpProgress {
   uint64_t received_bytes = 0;
 };
 
+// It publishes what it has fetched in its record, for the callers of the protocols.
 class HttpSession {
  public:
-  HttpSession(const Ipv4Address& station, const Ipv4Address& mask) : local_{station, mask, {}} {}
+  HttpSession(const Ipv4Address& station, const Ipv4Address& mask, EFI_HANDLE image = nullptr,
+              EFI_HANDLE protocol_handle = nullptr);
+  HttpSession(const HttpSession&) = delete;
+  HttpSession& operator=(const HttpSession&) = delete;
 
+  // The routes are copied; the record is only named in ours.
   EFI_STATUS Connect(EFI_HANDLE device, const IpConfigRecord* record, const Ipv4Address& server);
   EFI_STATUS Disconnect() { return stream_.Disconnect(); }
 
@@ -30,9 +35,11 @@ class HttpSession {
   // The observer is called often during a transfer, from the main flow, so it may draw.
   void SetObserver(std::function<void()> observer) { observer_ = std::move(observer); }
 
-  // What the last requests have fetched.
-  IndexRecord latest_firmware;
-  PoolBuffer download;
+  HTTPptr& Record() { return record_; }
+  // The first published record is `latest`, and the others the entries from the second on.
+  EFI_STATUS PublishIndex(const std::vector<IndexEntry>& entries, const IndexEntry& latest);
+  // Both stay until the next download; `rom` may be empty when the archive was not unpacked.
+  void PublishDownload(PoolBuffer zip, PoolBuffer rom, std::u16string_view entry_name);
 
  private:
   // Both fill `received` with the head and whatever has come with it.
@@ -42,11 +49,15 @@ class HttpSession {
   void Notify() const;
 
   EFI_HANDLE device_ = nullptr;
-  IpConfigRecord local_;
+  LocalAddress local_;
   Ipv4Address server_{};
   HttpProgress progress_;
   std::function<void()> observer_;
   TcpStream stream_{[this] { Notify(); }};
+  HTTPptr record_{};
+  PoolBuffer index_records_;
+  PoolBuffer zip_;
+  PoolBuffer rom_;
 };
 
 }  // namespace net

@@ -27,7 +27,7 @@ constexpr EFI_TCP4_OPTION kOptions = {
 
 }  // namespace
 
-EFI_STATUS TcpStream::Connect(EFI_HANDLE device, const IpConfigRecord& local,
+EFI_STATUS TcpStream::Connect(EFI_HANDLE device, const LocalAddress& local,
                               const Ipv4Address& server) {
   RETURN_IF_FAILED(TraceFailure(tcp_.Open(device), "Open Tcp4 Protocol Fail\n"));
   if (const EFI_STATUS status = Configure(local, server); Failed(status)) {
@@ -37,16 +37,17 @@ EFI_STATUS TcpStream::Connect(EFI_HANDLE device, const IpConfigRecord& local,
   return TraceFailure(Await(&EFI_TCP4_PROTOCOL::Connect), "Connect to Server Fail\n");
 }
 
-EFI_STATUS TcpStream::Configure(const IpConfigRecord& local, const Ipv4Address& server) {
-  EFI_TCP4_OPTION options = kOptions;
-  const EFI_TCP4_CONFIG_DATA config = {.TimeToLive = kTimeToLive,
-                                       .AccessPoint = {.StationAddress = local.station_address,
-                                                       .SubnetMask = local.subnet_mask,
-                                                       .RemoteAddress = server,
-                                                       .RemotePort = kHttpPort,
-                                                       .ActiveFlag = true},
-                                       .ControlOption = &options};
-  RETURN_IF_FAILED(TraceFailure(tcp_->Configure(tcp_.Get(), &config), "Configure Instance Fail\n"));
+EFI_STATUS TcpStream::Configure(const LocalAddress& local, const Ipv4Address& server) {
+  options_ = kOptions;
+  config_ = {.TimeToLive = kTimeToLive,
+             .AccessPoint = {.StationAddress = local.station_address,
+                             .SubnetMask = local.subnet_mask,
+                             .RemoteAddress = server,
+                             .RemotePort = kHttpPort,
+                             .ActiveFlag = true},
+             .ControlOption = &options_};
+  RETURN_IF_FAILED(
+      TraceFailure(tcp_->Configure(tcp_.Get(), &config_), "Configure Instance Fail\n"));
   return TraceFailure(AddRoutes(tcp_.Get(), local.routes), "HTTP add route table fail\n");
 }
 

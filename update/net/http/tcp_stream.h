@@ -14,7 +14,7 @@ class TcpStream {
   explicit TcpStream(std::function<void()> while_waiting)
       : while_waiting_{std::move(while_waiting)} {}
 
-  EFI_STATUS Connect(EFI_HANDLE device, const IpConfigRecord& local, const Ipv4Address& server);
+  EFI_STATUS Connect(EFI_HANDLE device, const LocalAddress& local, const Ipv4Address& server);
   EFI_STATUS Send(ByteSpan data);
   // What has arrived, at least one byte. EFI_CONNECTION_FIN when the server has closed.
   Result<size_t> Receive(MutableByteSpan buffer);
@@ -23,11 +23,16 @@ class TcpStream {
   EFI_STATUS Disconnect();
   void Abort() { tcp_.Close(); }
 
+  // What the instance was configured with last.
+  const EFI_TCP4_CONFIG_DATA& Configuration() const { return config_; }
+
  private:
-  EFI_STATUS Configure(const IpConfigRecord& local, const Ipv4Address& server);
+  EFI_STATUS Configure(const LocalAddress& local, const Ipv4Address& server);
   EFI_STATUS Await(decltype(&EFI_TCP4_PROTOCOL::Receive) start, void* packet = nullptr);
 
   std::function<void()> while_waiting_;
+  EFI_TCP4_OPTION options_{};
+  EFI_TCP4_CONFIG_DATA config_{};
   Operation operation_;
   ServiceChild<EFI_TCP4_PROTOCOL> tcp_;
 };

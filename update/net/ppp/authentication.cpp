@@ -26,9 +26,16 @@ Digest Md5Digest(std::initializer_list<ByteSpan> pieces) {
 
 }  // namespace
 
-PppoeConfig::PppoeConfig(std::u16string_view account, std::u16string_view password)
+PppLogin::PppLogin(std::u16string_view account, std::u16string_view password)
     : login_name{ToAscii(account.substr(0, kLongestText))},
       login_password{ToAscii(password.substr(0, kLongestText))} {}
+
+PppLogin PppLogin::FromAscii(std::string_view account, std::string_view password) {
+  PppLogin login{u"", u""};
+  login.login_name = account.substr(0, kLongestText);
+  login.login_password = password.substr(0, kLongestText);
+  return login;
+}
 
 void Authentication::Start(std::optional<PppProtocol> protocol) {
   protocol_ = protocol;

@@ -8,14 +8,16 @@
 
 namespace net {
 
-struct PppoeConfig {
+struct PppLogin {
   static constexpr size_t kLongestText = 40;
 
   // Each character keeps its low byte, and what is beyond kLongestText is dropped.
-  PppoeConfig(std::u16string_view account, std::u16string_view password);
-  PppoeConfig(const PppoeConfig&) = default;
-  PppoeConfig& operator=(const PppoeConfig&) = delete;
-  ~PppoeConfig() { Wipe(login_password); }
+  PppLogin(std::u16string_view account, std::u16string_view password);
+  // For texts that are ASCII already, as other drivers give them.
+  static PppLogin FromAscii(std::string_view account, std::string_view password);
+  PppLogin(const PppLogin&) = default;
+  PppLogin& operator=(const PppLogin&) = delete;
+  ~PppLogin() { Wipe(login_password); }
 
   std::string login_name;
   std::string login_password;
@@ -25,7 +27,7 @@ class Authentication {
  public:
   enum class Outcome : uint8_t { kPending, kAccepted, kRefused };
 
-  Authentication(PppOutput& output, const PppoeConfig& config) : output_{output}, config_{config} {}
+  Authentication(PppOutput& output, const PppLogin& config) : output_{output}, config_{config} {}
 
   Outcome GetOutcome() const { return outcome_; }
 
@@ -41,7 +43,7 @@ class Authentication {
   void Finish(Outcome outcome);
 
   PppOutput& output_;
-  const PppoeConfig config_;
+  const PppLogin config_;
   std::optional<PppProtocol> protocol_;
   Outcome outcome_ = Outcome::kPending;
   RestartTimer restart_timer_;

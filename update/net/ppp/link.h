@@ -11,7 +11,7 @@ class PPPService {
  public:
   enum class Phase : uint8_t { kDead, kLcp, kAuthentication, kIpcp, kUp, kFailed };
 
-  PPPService(const PppoeConfig& config, PppOutput::Sender sender)
+  PPPService(const PppLogin& config, PppOutput::Sender sender)
       : output_{std::move(sender)}, authentication_{output_, config} {}
 
   Phase GetPhase() const { return phase_; }

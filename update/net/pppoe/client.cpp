@@ -9,7 +9,7 @@ namespace {
 
 using enum PPPOEState;
 
-constexpr std::string_view kServiceName = "BIOS";
+constexpr std::string_view kServiceName = kPppoeServiceName;
 constexpr int kMostResends = 5;
 constexpr size_t kTracedBytes = 30;
 
@@ -35,7 +35,7 @@ void TraceFrame(std::string_view title, const PppoeFrame& frame) {
 
 }  // namespace
 
-PppoeClient::PppoeClient(const MacAddress& own, const PppoeConfig& config, Sender sender)
+PppoeClient::PppoeClient(const MacAddress& own, const PppLogin& config, Sender sender)
     : sender_{std::move(sender)},
       addresses_{.own = own},
       ppp_{config, [this](ByteSpan payload) { Send(PppoeCode::kSessionData, payload); }} {}

@@ -7,6 +7,9 @@
 
 namespace net {
 
+// The only service that we ask access concentrators for.
+inline constexpr std::string_view kPppoeServiceName = "BIOS";
+
 enum class PPPOEState : uint8_t { kIdle, kPadiSent, kPadrSent, kSession, kEndedByPeer };
 
 struct PppoeAddressRecord {
@@ -19,7 +22,7 @@ class PppoeClient {
  public:
   using Sender = std::function<void(Bytes frame)>;
 
-  PppoeClient(const MacAddress& own, const PppoeConfig& config, Sender sender);
+  PppoeClient(const MacAddress& own, const PppLogin& config, Sender sender);
 
   PPPOEState State() const { return state_; }
   const PppoeAddressRecord& Addresses() const { return addresses_; }

@@ -41,7 +41,7 @@ EFI_STATUS PublishFraming(const PppoeAddressRecord& addresses) {
 
 }  // namespace
 
-EFI_STATUS PPPOEService::Init(EFI_HANDLE controller, const PppoeConfig& config) {
+EFI_STATUS PPPOEService::Init(EFI_HANDLE controller, const PppLogin& config) {
   NetDebugPrint("PPPOE Start\n");
   if (!controller) return EFI_ABORTED;
 

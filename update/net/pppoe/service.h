@@ -11,7 +11,7 @@ class PPPOEService {
  public:
   ~PPPOEService() { Stop(); }
 
-  EFI_STATUS Init(EFI_HANDLE controller, const PppoeConfig& config);
+  EFI_STATUS Init(EFI_HANDLE controller, const PppLogin& config);
   // EFI_UNSUPPORTED when no access concentrator gives us a session.
   EFI_STATUS Discovery();
   // Waits for PPP, then has the platform's network driver send IP packets through the session.
