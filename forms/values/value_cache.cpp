@@ -1,12 +1,14 @@
 #include "forms/values/value_cache.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <utility>
 
 #include "forms/config/config_access.h"
 #include "forms/host.h"
 #include "forms/model/setup_model.h"
 #include "forms/values/order_images.h"
+#include "forms/values/password_fields.h"
 #include "platform/base/instance.h"
 #include "platform/uefi/variable.h"
 
@@ -40,6 +42,24 @@ ValueCache SnapshotValueCache() {
   return snapshot;
 }
 
+// The language and the orders are held as images of another shape than their records.
+bool HasRecordLayout(uint32_t index) { return index != kLanguageIndex && !IsOrderVariable(index); }
+
+// A stored value shorter than its variable, as a damaged store may hold, takes the bytes that it
+// lacks from the defaults, and zeros where they have none. Zeros alone would be settings that
+// nobody chose, and a save would apply them.
+void FillFromDefaults(uint32_t index, ByteSpan defaults, CACHED_VALUE& value) {
+  const SETUP_VARIABLE* variable = GetVariableRecord(index);
+  if (!variable || !HasRecordLayout(index) || value.empty()) return;
+  const size_t stored_size = value.size();
+  if (stored_size >= variable->size) return;
+  value.resize(variable->size);
+  if (stored_size < defaults.size()) {
+    CopyBytes(MutableByteSpan{value}.subspan(stored_size), defaults.subspan(stored_size));
+  }
+  ClearCutPasswords(index, stored_size, value);
+}
+
 }  // namespace
 
 ValueCache& CurrentValues() { return Instance<Caches>().current; }
@@ -60,9 +80,11 @@ EFI_STATUS LoadValueCache(const ValueCache* fallback) {
 
   const ValueCache stored = SnapshotValueCache();
   buffers.resize(stored.size());
-  for (size_t index = 0; index < stored.size(); ++index) {
-    const bool falls_back = stored[index].empty() && fallback && index < fallback->size();
+  for (uint32_t index = 0; index < stored.size(); ++index) {
+    const bool has_default = fallback && index < fallback->size();
+    const bool falls_back = stored[index].empty() && has_default;
     buffers[index] = falls_back ? (*fallback)[index] : stored[index];
+    if (has_default) FillFromDefaults(index, (*fallback)[index], buffers[index]);
   }
   for (const VariableIndex index : kOrderIndices) {
     if (index < buffers.size()) MaskDisabledEntries(index, buffers[index]);
