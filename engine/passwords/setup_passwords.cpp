@@ -3,6 +3,8 @@
 #include <bearssl/bearssl_hmac.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <utility>
 
 #include "engine/hooks/hook_table.h"
 #include "forms/binding/binding.h"
@@ -48,10 +50,19 @@ void MakeUpperCase(MutableByteSpan ucs2) {
 
 PasswordVariable ReadPasswordVariable() {
   Bytes value = forms::CopyCachedValue(forms::kPasswordIndex);
-  if (value.size() != sizeof(PasswordVariable))
-    value = forms::ReadVariableValue(forms::kPasswordIndex);
-  return value.size() == sizeof(PasswordVariable) ? FromBytes<PasswordVariable>(value)
-                                                  : PasswordVariable{};
+  if (value.size() < sizeof(PasswordVariable)) {
+    Bytes stored = forms::ReadVariableValue(forms::kPasswordIndex);
+    if (stored.size() > value.size()) value = std::move(stored);
+  }
+  // A variable of another length still holds its slots: a stray byte more or less must not
+  // switch a password off. Only a slot that is missing or cut short reads as empty.
+  PasswordVariable variable = FromBytes<PasswordVariable>(value);
+  const auto holds = [&](size_t offset, size_t size) { return value.size() >= offset + size; };
+  if (!holds(offsetof(PasswordVariable, user), sizeof variable.user)) variable.user = {};
+  if (!holds(offsetof(PasswordVariable, administrator), sizeof variable.administrator)) {
+    variable.administrator = {};
+  }
+  return variable;
 }
 
 InstalledPasswords GetInstalledPasswords() {

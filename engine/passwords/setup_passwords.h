@@ -8,7 +8,8 @@
 
 namespace engine {
 
-// The value being edited, else the stored one; all zero when neither has the right size.
+// The value being edited, else the stored one when that holds more. Whatever its length, the
+// slots that it holds count; what it lacks reads as zero.
 PasswordVariable ReadPasswordVariable();
 
 struct InstalledPasswords {

@@ -1,5 +1,8 @@
 #include "forms/values/password_fields.h"
 
+#include <algorithm>
+#include <cstddef>
+
 #include "forms/model/variable.h"
 
 namespace forms {
@@ -10,6 +13,7 @@ struct PasswordBytes {
   size_t end = 0;
 };
 
+// Each variable's two passwords lie side by side.
 constexpr PasswordBytes PasswordBytesOf(uint32_t index) {
   switch (index) {
     case kPasswordIndex: return {0, 80};         // The user and administrator slots.
@@ -29,6 +33,18 @@ void CopyPasswordFields(uint32_t index, ByteSpan source, Bytes& value) {
   const PasswordBytes password = PasswordBytesOf(index);
   for (size_t at = password.begin; at < password.end && at < value.size(); ++at) {
     value[at] = at < source.size() ? source[at] : 0;
+  }
+}
+
+void ClearCutPasswords(uint32_t index, size_t stored_size, Bytes& value) {
+  const PasswordBytes both = PasswordBytesOf(index);
+  const size_t each = (both.end - both.begin) / 2;
+  if (each == 0) return;
+  for (size_t begin = both.begin; begin < both.end; begin += each) {
+    const size_t end = begin + each;
+    if (stored_size <= begin || stored_size >= end) continue;
+    std::fill(value.begin() + static_cast<ptrdiff_t>(std::min(begin, value.size())),
+              value.begin() + static_cast<ptrdiff_t>(std::min(end, value.size())), 0);
   }
 }
 

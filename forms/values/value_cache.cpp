@@ -1,12 +1,14 @@
 #include "forms/values/value_cache.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <utility>
 
 #include "forms/config/config_access.h"
 #include "forms/host.h"
 #include "forms/model/setup_model.h"
 #include "forms/values/order_images.h"
+#include "forms/values/password_fields.h"
 #include "platform/base/instance.h"
 #include "platform/hii/strings.h"
 #include "platform/uefi/variable.h"
@@ -62,10 +64,13 @@ Bytes MergeEdits(const Bytes& before, const Bytes& edited, const Bytes& now) {
   return merged;
 }
 
-// The language and the orders are kept in a converted form, and belong to the engine.
+// The language and the orders are held as images of another shape than their records.
+bool HasRecordLayout(uint32_t index) { return index != kLanguageIndex && !IsOrderVariable(index); }
+
+// The language and the orders belong to the engine.
 bool IsDriverStore(uint32_t index, const SETUP_VARIABLE& variable, EFI_HII_HANDLE handle) {
   return variable.handle != nullptr && (handle == nullptr || variable.handle == handle) &&
-         !variable.flags.cache_only && index != kLanguageIndex && !IsOrderVariable(index);
+         !variable.flags.cache_only && HasRecordLayout(index);
 }
 
 void ReloadStores(EFI_HII_HANDLE handle) {
@@ -83,6 +88,21 @@ void ReloadStores(EFI_HII_HANDLE handle) {
     NoteRead(index, now);
     if (index < caches.snapshot.size()) caches.snapshot[index] = now;
   }
+}
+
+// A stored value shorter than its variable, as a damaged store may hold, takes the bytes that it
+// lacks from the defaults, and zeros where they have none. Zeros alone would be settings that
+// nobody chose, and a save would apply them.
+void FillFromDefaults(uint32_t index, ByteSpan defaults, CACHED_VALUE& value) {
+  const SETUP_VARIABLE* variable = GetVariableRecord(index);
+  if (!variable || !HasRecordLayout(index) || value.empty()) return;
+  const size_t stored_size = value.size();
+  if (stored_size >= variable->size) return;
+  value.resize(variable->size);
+  if (stored_size < defaults.size()) {
+    CopyBytes(MutableByteSpan{value}.subspan(stored_size), defaults.subspan(stored_size));
+  }
+  ClearCutPasswords(index, stored_size, value);
 }
 
 }  // namespace
@@ -105,9 +125,11 @@ EFI_STATUS LoadValueCache(const ValueCache* fallback) {
 
   const ValueCache stored = SnapshotValueCache();
   buffers.resize(stored.size());
-  for (size_t index = 0; index < stored.size(); ++index) {
-    const bool falls_back = stored[index].empty() && fallback && index < fallback->size();
+  for (uint32_t index = 0; index < stored.size(); ++index) {
+    const bool has_default = fallback && index < fallback->size();
+    const bool falls_back = stored[index].empty() && has_default;
     buffers[index] = falls_back ? (*fallback)[index] : stored[index];
+    if (has_default) FillFromDefaults(index, (*fallback)[index], buffers[index]);
   }
   for (const VariableIndex index : kOrderIndices) {
     if (index < buffers.size()) MaskDisabledEntries(index, buffers[index]);

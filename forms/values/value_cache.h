@@ -38,7 +38,8 @@ struct EditState {
 };
 EditState& Edits();
 
-// Builds CurrentValues() from storage; a variable without a value takes that of `fallback`.
+// Builds CurrentValues() from storage; a variable without a value takes that of `fallback`, and a
+// value shorter than its variable takes the bytes that it lacks from there.
 // Disabled entries of the boot, driver and legacy orders become placeholders. A value whose size
 // is unchanged stays at its address, since other drivers hold on to it.
 EFI_STATUS LoadValueCache(const ValueCache* fallback = nullptr);

@@ -10,6 +10,9 @@ constexpr size_t kPollIntervalMs = 5;
 constexpr size_t kKeyTimeoutMs = 50;
 // More than any keyboard queue holds; a stuck driver must not keep us discarding for ever.
 constexpr int kMaxDiscardedKeys = 256;
+// A keyboard hands over the keys that it holds one by one, closer together than this.
+constexpr size_t kQuietMs = 150;
+constexpr size_t kLongestDiscardMs = 1000;
 
 Result<KEY_RECORD> ReadFrom(VendorKeyProtocol& keyboard, QueuedKeys queued) {
   KEY_RECORD key;
@@ -71,4 +74,13 @@ KEY_RECORD WaitForKey() {
 
 void ResetConsoleInput() {
   if (auto* input = SystemTable().ConIn) input->Reset(input, false);
+}
+
+void DiscardTypedAheadKeys() {
+  size_t quiet_ms = 0;
+  for (size_t spent_ms = 0; quiet_ms < kQuietMs && spent_ms < kLongestDiscardMs;
+       spent_ms += kPollIntervalMs) {
+    quiet_ms = ReadKey(QueuedKeys::kKeep) ? 0 : quiet_ms + kPollIntervalMs;
+    StallMs(kPollIntervalMs);
+  }
 }

@@ -24,3 +24,8 @@ KEY_RECORD WaitForKey();
 
 // Drops the keys that were typed ahead.
 void ResetConsoleInput();
+
+// Reads and drops keys until none has come for a moment, a second at most. A keyboard hands over
+// what it holds a key at a time, so a queue that looks empty may not be, and a reset of the
+// console does not reach what the keyboard itself still holds.
+void DiscardTypedAheadKeys();

@@ -85,6 +85,20 @@ def test_f8_is_announced_and_boots_on_when_the_menu_is_withheld(machine):
     assert machine.serial().count("Entering Boot Menu...") == 1
 
 
+def test_f2_pressed_on_while_setup_loads_opens_no_dialog(machine):
+    machine.set_timeout(WAIT_FOR_EVER)
+    machine.power_on()
+    machine.wait_for_text(PROMPT)
+    machine.press("f2")
+    machine.wait_until_gone(PROMPT)
+    machine.press("f2", "f2", "f2", wait=False)
+
+    machine.wait_for_text("System Language")
+    machine.press("f1")
+    machine.wait_for_text("General Help")
+    assert "Load Previous Values?" not in machine.screen()
+
+
 def test_the_operating_systems_request_for_setup_is_consumed(machine):
     machine.set_variable("OsIndications", struct.pack("<Q", 1), GLOBAL_GUID)
     machine.power_on()

@@ -3,11 +3,13 @@
 import hashlib
 import hmac
 
-from tests.qemu.harness.variables import BOARD_GUID
+from tests.qemu.harness.variables import BOARD_GUID, WAIT_FOR_EVER
 from tools import build_settings
 from tools.machine.board_variables import BOARD_GUID
 
 DEMO_DISK_BOOTED = "The demo disk has booted."
+POST_PROMPT = "Please press DEL or F2 to enter UEFI BIOS setting"
+LOGO_MODE, LOGO = 80, 1  # A byte of ORVZELSetup, and one of its values.
 
 
 def password_slot(password: str) -> bytes:
@@ -82,3 +84,20 @@ def test_boot_password_and_locked_drives(machine):
     machine.wait_for_text("Invalid Password. HDD is Locked")
     machine.press("enter")
     machine.wait_for_text(DEMO_DISK_BOOTED)
+
+
+def test_a_password_variable_one_byte_too_long_still_guards_setup_and_shows_the_logo(machine):
+    machine.patch_variable("ORVZELSetup", {LOGO_MODE: LOGO})
+    stored = machine.variable("ORVZELSetup")
+    machine.set_variable("ORVZELSetup", bytes(40) + password_slot("sesame") + stored[80:] + b"\0")
+    machine.set_timeout(WAIT_FOR_EVER)
+    machine.power_on()
+
+    screen = machine.wait_for_screen(lambda screen: POST_PROMPT in screen and screen, "the prompt")
+    prompt = screen.find(POST_PROMPT)
+    assert screen.image.crop((0, 0, screen.image.width, prompt.top - 4)).getbbox(), "no logo"
+    machine.press("f2")
+    machine.wait_for_text("Enter Password")
+    machine.type("sesame")
+    machine.press("enter")
+    machine.wait_for_text("System Language")

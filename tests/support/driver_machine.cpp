@@ -64,6 +64,12 @@ void DriverMachine::SetPasswords(std::u16string_view user, std::u16string_view a
   });
 }
 
+void DriverMachine::ResizePasswordVariable(size_t size) {
+  Bytes value = variables().Get(kPasswordVariable).value();
+  value.resize(size);
+  variables().Set(kPasswordVariable, value, variables().AttributesOf(kPasswordVariable));
+}
+
 void DriverMachine::SetPicture(const EFI_GUID& file, int width, int height, uint32_t color) {
   gfx::Bitmap picture = gfx::Bitmap::Create(width, height).value();
   std::ranges::fill(picture.Pixels(), color | 0xFF000000);

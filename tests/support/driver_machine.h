@@ -27,6 +27,8 @@ class DriverMachine : public Machine {
   void SetLogoMode(LogoMode mode);
   // In upper case; an empty text is no password.
   void SetPasswords(std::u16string_view user, std::u16string_view administrator);
+  // Cuts the password variable short, or lengthens it with zeros, as damaged storage might.
+  void ResizePasswordVariable(size_t size);
   // Stores the picture as a BMP file in the firmware volume.
   void SetPicture(const EFI_GUID& file, int width, int height, uint32_t color);
   // Makes Boot#### and appends it to BootOrder. Returns the variable's value.

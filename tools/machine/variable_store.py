@@ -20,6 +20,7 @@ _RECORD_START = 0x55AA
 _RECORD_ALIGNMENT = 4
 _STATE_ADDED = 0x3F
 _STATE_BEING_REPLACED = 0x3E
+_UNWRITTEN_STATE = 0xFF
 _UNWRITTEN_SIZE = 0xFFFFFFFF
 
 
@@ -48,10 +49,14 @@ def read(path: Path) -> Variables:
             _RECORD_HEADER.unpack_from(image, offset))
         if start != _RECORD_START:
             break
-        if _UNWRITTEN_SIZE in (name_size, data_size):  # The power went off within this header.
+        # The power went off while this header was being written, so its sizes may be half
+        # written too. The firmware then counts the header alone, and writes on after it.
+        if state == _UNWRITTEN_STATE or _UNWRITTEN_SIZE in (attributes, name_size, data_size):
             name_size = data_size = 0
         name_at = offset + _RECORD_HEADER.size
         data_at = name_at + name_size
+        if data_at + data_size > end:
+            break
         offset = data_at + data_size
         # A record that is being replaced holds until its successor, further on, is complete.
         if state in (_STATE_ADDED, _STATE_BEING_REPLACED):

@@ -3,9 +3,7 @@
 #include <tuple>
 
 #include "engine/saving/confirm_messages.h"
-#include "forms/model/variable.h"
 #include "forms/values/user_defaults.h"
-#include "forms/values/value_cache.h"
 #include "gui/setup/advanced/advanced_mode.h"
 #include "gui/setup/bridge/open_form.h"
 #include "gui/setup/dialogs/message_box.h"
@@ -88,8 +86,6 @@ void ConfirmSaveUserDefaults() {
   if (const EFI_STATUS status = forms::SaveUserDefaults(); Failed(status)) {
     return ShowSaveError(status);
   }
-  // A later discard keeps the present language.
-  forms::Edits().saved_language = forms::ReadVariableValue(forms::kLanguageIndex);
 }
 
 void ConfirmRestoreUserDefaults() {

@@ -14,6 +14,7 @@
 #include "forms/values/value_fields.h"
 #include "gui/setup/advanced/advanced_mode.h"
 #include "gui/setup/session/entry_steps.h"
+#include "gui/toolkit/runtime/application.h"
 #include "gui/toolkit/runtime/compositor.h"
 #include "platform/base/instance.h"
 #include "platform/base/scope_exit.h"
@@ -68,6 +69,9 @@ EFI_STATUS EnterSetup() {
   BuildAdvancedMode();
   RunEntrySteps(EntryStage::kAdvancedModeBuilt);
   ShowAdvancedMode();
+  // Keys typed while setup loaded were meant for the screen before, such as the hot key that a
+  // person presses again and again at the logo.
+  toolkit::CApplication::GetInstance().DropKeysTypedBeforeNextFrame();
   RunEntrySteps(EntryStage::kRequests);
   return EFI_SUCCESS;
 }

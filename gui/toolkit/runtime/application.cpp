@@ -60,6 +60,7 @@ void CApplication::RepaintAndDropInput() {
 
 void CApplication::RenderAndPoll() {
   CCompositor::GetInstance().RenderFrame();
+  if (std::exchange(drop_typed_ahead_keys_, false)) DiscardTypedAheadKeys();
   CAnimationManager::GetInstance().OnAnimate();
   PollKeys();
   PollPointer();

@@ -42,6 +42,8 @@ class CApplication {
   void RunOneTurn();
   // The same for an operation that no handler may interrupt: whatever the user does is dropped.
   void RepaintAndDropInput();
+  // Once the next frame is on the screen, drops the keys typed until then.
+  void DropKeysTypedBeforeNextFrame() { drop_typed_ahead_keys_ = true; }
 
   // The key being handled, or the last one. A wheel notch counts as Up or Down.
   const KEY_RECORD& GetLastKey() const { return last_key_; }
@@ -83,6 +85,7 @@ class CApplication {
   bool* quit_modal_ = nullptr;  // The flag of the innermost modal loop.
   bool modal_loop_exit_request_ = false;
   bool page_reshow_requested_ = false;
+  bool drop_typed_ahead_keys_ = false;
 
   KEY_RECORD last_key_{};
 

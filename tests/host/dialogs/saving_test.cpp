@@ -6,10 +6,12 @@
 #include "engine/passwords/setup_passwords.h"
 #include "forms/model/setup_model.h"
 #include "forms/values/value_cache.h"
+#include "forms/values/value_fields.h"
 #include "gui/setup/saving/change_log.h"
 #include "gui/setup/saving/save_setup.h"
 #include "gui/setup/saving/setting_texts.h"
 #include "platform/base/text.h"
+#include "platform/hii/language.h"
 #include "platform/uefi/load_option.h"
 #include "platform/variables/change_log_variable.h"
 #include "tests/host/dialogs/setup_fixture.h"
@@ -117,6 +119,21 @@ TEST_F(SavingTest, DefaultsPreviousValuesAndUserDefaultsReplaceTheEdits) {
   machine_.Press(fake::kEnter);
   EXPECT_EQ(Edited().lighting, 1);
   EXPECT_FALSE(machine_.Shows(u"Rack 7"));
+}
+
+TEST_F(SavingTest, SavingUserDefaultsLeavesTheLanguageToBeDiscardedWithTheOtherEdits) {
+  const std::string first_language = GetPlatformLanguage();
+  ASSERT_GE(LanguageTable().size(), 2U);
+  const uint16_t other = LanguageTable()[0].code == first_language;
+  machine_.OpenTab(u"Exit");
+  machine_.FocusRow(u"Save as User Defaults");
+  ASSERT_EQ(forms::SetValueNumber(forms::kLanguageIndex, 0, 2, other), EFI_SUCCESS);
+  ASSERT_EQ(GetPlatformLanguage(), LanguageTable()[other].code);
+
+  machine_.Press({fake::kEnter, fake::kEnter});
+  machine_.Press({SCAN_F2, fake::kEnter});
+  EXPECT_EQ(GetPlatformLanguage(), first_language);
+  EXPECT_TRUE(forms::CopyCachedValue(forms::kUserDefaultsIndex).size() > 0);
 }
 
 TEST_F(SavingTest, LeavingResetsOnlyForWhatWasSavedOrWhenAsked) {

@@ -69,6 +69,35 @@ TEST_F(DefaultsTest, NoDefaultReplacesAPassword) {
   EXPECT_EQ(MfgDefaultValues()[kPasswordIndex], Passwords(7, 1));
 }
 
+TEST_F(DefaultsTest, AShortStoredValueTakesTheBytesThatItLacksFromTheDefaults) {
+  Store(kSetupIndex, Bytes(16, 0xAA));
+  Bytes passwords = Passwords(7, 0);
+  passwords.resize(60);  // Cut within the administrator's slot.
+  Store(kPasswordIndex, passwords);
+  EnterSetup();
+
+  const CACHED_VALUE& setup = CurrentValues()[kSetupIndex];
+  ASSERT_EQ(setup.size(), sizeof(SetupStore));
+  EXPECT_EQ(Bytes(setup.begin(), setup.begin() + 16), Bytes(16, 0xAA));
+  const CACHED_VALUE& defaults = StdDefaultValues()[kSetupIndex];
+  ASSERT_LE(defaults.size(), setup.size());
+  EXPECT_EQ(Bytes(setup.begin() + 16, setup.begin() + defaults.size()),
+            Bytes(defaults.begin() + 16, defaults.end()));
+  const auto edited = FromBytes<SetupStore>(setup);
+  EXPECT_EQ(edited.base_clock, 100);
+  EXPECT_EQ(edited.core_ratio, 36);
+  EXPECT_EQ(edited.performance_mode, 2);
+  // What is left of a password is no password, and the logo mode is the default one.
+  EXPECT_EQ(CurrentValues()[kPasswordIndex],
+            ByteWriter{}
+                .Fill(40, 7)
+                .Fill(40, 0)
+                .U8(StdDefaultValues()[kPasswordIndex].at(kLogoMode))
+                .Take());
+  EXPECT_NE(CurrentValues()[kPasswordIndex].back(), 0);
+  EXPECT_EQ(Stored(kSetupIndex), Bytes(16, 0xAA));
+}
+
 TEST_F(DefaultsTest, OrdersHaveADefaultOnlyWhenThePlatformStoredOne) {
   Store(kBootOrderIndex, {1, 0});
   Store(kDriverOrderIndex, {1, 0});

@@ -103,6 +103,35 @@ TEST_F(Passwords, AdministratorPasswordAloneGuardsOnlySetup) {
   EXPECT_EQ(PasswordEntered(), AccessLevel::kFull);
 }
 
+TEST_F(Passwords, AVariableOfAnotherLengthKeepsEveryPasswordThatItHoldsWhole) {
+  const struct {
+    size_t size;
+    bool holds_user, holds_administrator;
+  } cases[] = {
+      {30, false, false}, {60, true, false}, {80, true, true}, {82, true, true}, {181, true, true},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.size);
+    machine_.PowerCycle();
+    machine_.SetPasswords(u"USER", u"");
+    machine_.ResizePasswordVariable(test.size);
+    const size_t boots = machine_.booted().size();
+    machine_.StartPost();
+    EXPECT_EQ(Shows(u"Enter Password"), test.holds_user);
+    if (test.holds_user) machine_.Type(u"user\r");
+    EXPECT_TRUE(machine_.RunUntil([&] { return machine_.booted().size() > boots; }, 5s));
+
+    machine_.PowerCycle();
+    machine_.SetPasswords(u"", u"ADMIN");
+    machine_.ResizePasswordVariable(test.size);
+    ASSERT_EQ(machine_.LoadDriver(), EFI_SUCCESS);
+    machine_.Start([] { PrepareSetupEntry(); });
+    EXPECT_EQ(Shows(u"Enter Password"), test.holds_administrator);
+    if (test.holds_administrator) machine_.Type(u"admin\r");
+    EXPECT_EQ(PasswordEntered(), AccessLevel::kFull);
+  }
+}
+
 TEST_F(Passwords, PlatformCanSwitchThePostCheckOff) {
   PLATFORM_DATA_BLOCK platform{.skip_password_check = 1};
   machine_.handles().Install(&platform);

@@ -261,6 +261,17 @@ TEST_F(PostScreenTest, TheLogoComesBackAfterThePasswordPrompt) {
   EXPECT_EQ(Extent(kLogoColor), gfx::Rect::FromSize(112, 84, 800, 600));
 }
 
+TEST_F(PostScreenTest, TheLogoModeIsReadWhereverThePasswordVariableHoldsIt) {
+  for (const auto& [size, shows_logo] :
+       {std::pair{80, false}, {81, true}, {82, true}, {181, true}}) {
+    machine_.SetLogoMode(LogoMode::kLogo);
+    machine_.ResizePasswordVariable(size);
+    machine_.PowerCycle();
+    machine_.LoadDriver();
+    EXPECT_EQ(Extent(kLogoColor).IsEmpty(), !shows_logo) << size;
+  }
+}
+
 TEST_F(PostScreenTest, TheNoticeOfNoBootOptionTakesTheLogoAway) {
   machine_.variables().Set(kBootFlowVariable, BytesOf(engine::BOOT_FLOW_RETRY), kVolatile);
   machine_.StartPost();

@@ -103,6 +103,8 @@ int CountGrowingRuns(fake::SetupMachine& machine, int runs, Visit visit) {
     machine.Start(engine::RunSetup);
     ASSERT_TRUE(
         machine.RunUntil([] { return fake::SetupMachine::InSetup() && IsAdvancedModeShown(); }));
+    // Keys that come before the page is on the screen are dropped.
+    machine.RunFor(fake::Machine::kReactionTime * 3);
     visit();
     machine.Press({SCAN_RIGHT, SCAN_ESC});
     machine.ClickText(u"Ok");

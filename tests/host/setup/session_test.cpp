@@ -8,6 +8,8 @@
 #include "engine/post/setup_entry.h"
 #include "forms/values/value_cache.h"
 #include "gui/setup/bridge/open_form.h"
+#include "platform/protocols/post_signals.h"
+#include "platform/uefi/event.h"
 #include "platform/uefi/protocol.h"
 #include "tests/support/setup_machine.h"
 
@@ -36,6 +38,23 @@ TEST(SessionTest, LeavingPutsEverythingBackAndBootsOn) {
   EXPECT_FALSE(machine.reset());
   EXPECT_EQ(std::memcmp(&engine::PostScreenServices(), &text_services, sizeof(text_services)), 0);
   EXPECT_TRUE(forms::EntryValues().empty());
+}
+
+TEST(SessionTest, KeysTypedBeforeTheFirstPictureAreDropped) {
+  fake::SetupMachine machine;
+  machine.Boot();
+  // A person goes on pressing the key while setup loads.
+  auto pressing_on = Event::OnProtocolInstalled(SETUP_ENTRY_SIGNAL, TPL_CALLBACK, [&] {
+    for (int i = 0; i < 3; ++i) machine.keyboard().Strike(SCAN_F2);
+  });
+  ASSERT_TRUE(pressing_on);
+  machine.Press(SCAN_F2);
+  machine.WaitForSetup();
+  EXPECT_TRUE(machine.Shows(u"System Language"));
+  EXPECT_FALSE(machine.Shows(u"Load Previous Values?"));
+
+  machine.Press(SCAN_F2);
+  EXPECT_TRUE(machine.Shows(u"Load Previous Values?"));
 }
 
 EFI_STATUS EFIAPI RefuseNotification(EFI_HII_DATABASE_PROTOCOL*, uint8_t, const EFI_GUID*,
