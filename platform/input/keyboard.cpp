@@ -10,9 +10,10 @@ constexpr size_t kPollIntervalMs = 5;
 constexpr size_t kKeyTimeoutMs = 50;
 // More than any keyboard queue holds; a stuck driver must not keep us discarding for ever.
 constexpr int kMaxDiscardedKeys = 256;
-// A keyboard hands over the keys that it holds one by one, closer together than this.
-constexpr size_t kQuietMs = 150;
-constexpr size_t kLongestDiscardMs = 1000;
+// A keyboard hands over the keys that it holds one by one, closer together than this even on a
+// busy emulator.
+constexpr size_t kQuietMs = 300;
+constexpr size_t kLongestDiscardMs = 2000;
 
 Result<KEY_RECORD> ReadFrom(VendorKeyProtocol& keyboard, QueuedKeys queued) {
   KEY_RECORD key;

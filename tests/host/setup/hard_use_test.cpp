@@ -104,7 +104,7 @@ int CountGrowingRuns(fake::SetupMachine& machine, int runs, Visit visit) {
     ASSERT_TRUE(
         machine.RunUntil([] { return fake::SetupMachine::InSetup() && IsAdvancedModeShown(); }));
     // Keys that come before the page is on the screen are dropped.
-    machine.RunFor(fake::Machine::kReactionTime * 3);
+    machine.RunFor(fake::Machine::kReactionTime * 5);
     visit();
     machine.Press({SCAN_RIGHT, SCAN_ESC});
     machine.ClickText(u"Ok");
