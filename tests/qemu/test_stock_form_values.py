@@ -60,3 +60,112 @@ def test_the_platform_form_keeps_its_resolution_and_discards_by_its_own_action(m
     machine.wait_for_text("800x600", within=FORM_AREA)
     save_and_reset(machine)
     assert resolution(machine) == (800, 600)
+
+
+ISCSI_GUID = UUID("59324945-EC44-4C0D-B1CD-9DB139DF070C")
+TARGET_NAME = "iqn.2026-12.org.example:disk1"
+TARGET_ADDRESS = bytes((192, 168, 7, 5))
+
+
+def enter_value(machine, prompt, text):
+    click_row(machine, prompt)
+    machine.type(text)
+    machine.press("enter")
+
+
+def open_new_attempt(machine):
+    click_row(machine, "Add an Attempt")
+    click_row(machine, "MAC 52:54:00:12:34:56")
+    machine.wait_for_text("iSCSI Mode", within=FORM_AREA)
+
+
+def back_to_attempts(machine, leave_attempt=True):
+    """An attempt's form leads back through the choice of card."""
+    if leave_attempt:
+        machine.press("esc")
+    machine.wait_for_text("MAC 52:54:00:12:34:56", within=FORM_AREA)
+    machine.press("esc")
+    machine.wait_for_text("Add an Attempt", within=FORM_AREA)
+
+
+def scroll_down(machine, rows):
+    machine.press(*["down"] * rows)
+
+
+def test_an_iscsi_attempt_opens_with_the_drivers_defaults_and_is_kept_as_saved(machine):
+    machine.hardware.network_card = True
+    open_driver_form(machine, "iSCSI Configuration")
+    enter_value(machine, "iSCSI Initiator Name", "iqn.2026-12.org.example:host1")
+    open_new_attempt(machine)
+    machine.wait_for_text("1000", within=FORM_AREA)
+    open_choices(machine, "iSCSI Mode")
+    click_row(machine, "Enabled")
+    scroll_down(machine, 12)
+    machine.wait_for_text("3260", within=FORM_AREA)
+    enter_value(machine, "Target Name", TARGET_NAME)
+    enter_value(machine, "Target Address", "192.168.7.5")
+    scroll_down(machine, 30)
+    open_choices(machine, "Authentication Type")
+    click_row(machine, "None")
+    click_row(machine, "Save Changes")
+    back_to_attempts(machine, leave_attempt=False)
+    click_row(machine, "Attempt 1")
+    machine.wait_for_text("Enabled", within=FORM_AREA)
+    back_to_attempts(machine)
+
+    # A second attempt starts from the driver's defaults, not from the first one.
+    open_new_attempt(machine)
+    machine.wait_for_text("Attempt 2", within=FORM_AREA)
+    scroll_down(machine, 12)
+    machine.wait_for_text("3260", within=FORM_AREA)
+    assert machine.screen().find("example:disk1", within=FORM_AREA) is None
+    back_to_attempts(machine)
+    save_and_reset(machine)
+
+    attempt = machine.variable("Attempt 1", ISCSI_GUID)
+    assert attempt is not None
+    assert TARGET_NAME.encode() + b"\0" in attempt
+    assert TARGET_ADDRESS in attempt
+    assert struct.pack("<H", 3260) in attempt and struct.pack("<H", 1000) in attempt
+    assert machine.variable("AttemptOrder")[:1] == b"\x01"
+    open_driver_form(machine, "iSCSI Configuration")
+    click_row(machine, "Attempt 1")
+    machine.wait_for_text("Enabled", within=FORM_AREA)
+
+
+IP6_CONFIG_GUID = UUID("937FE521-95AE-4D1A-8929-48BCD90AD31A")
+# The driver's variable: a header and item table, then the transmit count and the policy.
+DAD_OFFSET, POLICY_OFFSET, MANUAL = 0x2C, 0x30, 0
+
+
+def dad_and_policy(machine):
+    data = machine.variable("525400123456", IP6_CONFIG_GUID)
+    return struct.unpack_from("<II", data, DAD_OFFSET) if data else None
+
+
+def open_ipv6_settings(machine):
+    open_driver_form(machine, "IPv6 Network Configuration")
+    click_row(machine, "Enter Configuration Menu")
+    scroll_down(machine, 12)
+    machine.wait_for_text("DAD Transmit Count", within=FORM_AREA)
+
+
+def test_the_ipv6_transmit_count_reaches_its_driver_and_a_save_keeps_the_policy(machine):
+    machine.hardware.network_card = True
+    open_ipv6_settings(machine)
+    machine.wait_for_text("manual", within=FORM_AREA)
+    enter_value(machine, "DAD Transmit Count", "3")
+    click_row(machine, "Save Changes and Exit")
+    machine.wait_for_text("Save configuration and exit?")
+    machine.press("enter")
+    machine.wait_for_text("The demo disk has booted.")
+    machine.power_off()
+    assert dad_and_policy(machine) == (3, MANUAL)
+
+    # The driver applies what F10 hands it only through its own save; it must not lose anything.
+    open_ipv6_settings(machine)
+    machine.wait_for_text("3", within=FORM_AREA, whole_words=True)
+    enter_value(machine, "DAD Transmit Count", "2")
+    save_and_reset(machine)
+    dad, policy = dad_and_policy(machine)
+    assert dad in (2, 3) and policy == MANUAL
