@@ -29,6 +29,20 @@ std::optional<uint32_t> FindBufferStore(const EFI_GUID& guid, const char16_t* na
   return found;
 }
 
+// A call without a GUID is about the store of the question being called back. A question without a
+// store of its own, such as a driver's button that commits a page, stands for the first buffer
+// store of its formset: drivers read and change their page's data that way from such buttons.
+std::optional<uint32_t> FindStoreOfCall() {
+  const CallbackContext context = CurrentCallbackContext();
+  if (context.variable_index || context.handle == nullptr) return context.variable_index;
+  for (uint32_t index = 0; index < VariableList().size(); ++index) {
+    const SETUP_VARIABLE& variable = VariableList()[index];
+    if (variable.handle != context.handle) continue;
+    if (!variable.flags.efi_store && !variable.flags.name_value) return index;
+  }
+  return std::nullopt;
+}
+
 struct Store {
   uint32_t index;
   std::u16string header;
@@ -79,9 +93,8 @@ EFI_STATUS BrowserCallback(size_t* size, char16_t* results, bool retrieve,
   if (!IsBrowserBusy()) return EFI_UNSUPPORTED;
   if (size == nullptr || (*size != 0 && results == nullptr)) return EFI_INVALID_PARAMETER;
 
-  const std::optional<uint32_t> index = store_guid != nullptr
-                                            ? FindBufferStore(*store_guid, store_name)
-                                            : CurrentCallbackContext().variable_index;
+  const std::optional<uint32_t> index =
+      store_guid != nullptr ? FindBufferStore(*store_guid, store_name) : FindStoreOfCall();
   const SETUP_VARIABLE* const variable = index ? GetVariableRecord(*index) : nullptr;
   if (variable == nullptr) return EFI_NOT_FOUND;
   if (variable->flags.efi_store) return EFI_INVALID_PARAMETER;
