@@ -54,10 +54,12 @@ def test_send_form_shows_that_form_alone_and_returns(machine):
     assert machine.wait_for_serial(r"SendForm returned (\S+)\n")[1] == "EFI_SUCCESS"
 
 
-def add_iscsi_attempt(machine):
+def add_iscsi_attempt(machine, number):
     click_row(machine, "Add an Attempt")
     click_row(machine, "MAC 52:54:00:12:34:56")
-    machine.wait_for_text("iSCSI Mode")
+    # The driver fills in the new attempt from the MAC's link: its greyed name and its defaults.
+    machine.wait_for_text(f"Attempt {number}", within=FORM_AREA)
+    machine.wait_for_text("1000", within=FORM_AREA)
     machine.move((400, 400))
     machine.wheel(30)
     click_row(machine, "Save Changes")
@@ -78,8 +80,8 @@ def test_the_iscsi_attempts_take_the_order_set_by_key_and_by_mouse(machine):
     click_row(machine, "Driver Settings")
     click_row(machine, "iSCSI Configuration")
     enter_value(machine, "iSCSI Initiator Name", "iqn.2026-12.org.example:host1")
-    for _ in range(3):
-        add_iscsi_attempt(machine)
+    for number in (1, 2, 3):
+        add_iscsi_attempt(machine, number)
     assert machine.variable("AttemptOrder") == bytes([1, 2, 3])
 
     click_row(machine, "Change Attempt Order")
