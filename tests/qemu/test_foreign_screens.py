@@ -1,14 +1,17 @@
 """Other drivers' forms where those drivers draw, and text with dashes that reaches them."""
 
-from PIL import Image
+from PIL import Image, ImageChops, ImageDraw
 
 from tests.qemu.harness.screen import Box
-from tests.qemu.harness.setup_screen import TAB_ROW, click_tab, enter_setup
+from tests.qemu.harness.setup_screen import TAB_ROW, click_tab, enter_setup, park_pointer
 from tests.qemu.harness.steps import shoot
+from tests.qemu.test_advanced_mode import FORM_AREA
 from tests.qemu.test_driver_forms import click_row
 
 # Where the driver's popup was drawn, away from the focused row.
 POPUP_AREA = Box(0, 300, 837, 420)
+# What changes by itself: the clock and the hardware monitor's readings.
+READOUTS = [Box(0, 0, 190, 80), Box(845, 111, 1024, 700)]
 INITIATOR_NAME = "iqn.2026-12.org.example:host1"
 
 
@@ -20,6 +23,45 @@ def settled(machine, path):
 def same_area(first, second, box):
     area = (box.left, box.top, box.right, box.bottom)
     return first.crop(area).tobytes() == second.crop(area).tobytes()
+
+
+def without_readouts(picture):
+    picture = picture.copy()
+    for box in READOUTS:
+        ImageDraw.Draw(picture).rectangle((box.left, box.top, box.right, box.bottom), fill=0)
+    return picture
+
+
+def assert_as_repainted(machine, path):
+    """The screen is what setup draws afresh once its mode is changed and changed back."""
+    park_pointer(machine)
+    returned = settled(machine, path / "returned.png")
+    machine.press("f7")
+    machine.press("f7")
+    repainted = settled(machine, path / "repainted.png")
+    difference = ImageChops.difference(without_readouts(returned), without_readouts(repainted))
+    assert difference.getbbox() is None  # Else where they differ.
+
+
+def test_the_whole_screen_comes_back_after_the_file_explorer_and_the_shell(machine, tmp_path):
+    enter_setup(machine)
+    click_tab(machine, "Advanced")
+    click_row(machine, "Driver Settings")
+    click_row(machine, "RAM Disk Configuration")
+    click_row(machine, "Create from file")
+    machine.wait_for_text("Esc=Exit")
+    machine.press("esc")
+    machine.wait_until_gone("Esc=Exit")
+    (tmp_path / "explorer").mkdir()
+    assert_as_repainted(machine, tmp_path / "explorer")
+
+    click_tab(machine, "Tools")
+    machine.click(machine.wait_for_text("Launch Built-in Shell", within=FORM_AREA))
+    machine.wait_for_serial("Press any key to return")
+    machine.press("enter")
+    machine.wait_for_text("Launch Built-in Shell", within=FORM_AREA)
+    (tmp_path / "shell").mkdir()
+    assert_as_repainted(machine, tmp_path / "shell")
 
 
 def test_a_drivers_popup_goes_and_a_name_with_dashes_reaches_the_driver(machine, tmp_path):
