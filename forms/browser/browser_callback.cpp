@@ -34,7 +34,8 @@ bool IsBufferStore(const SETUP_VARIABLE& variable) {
 }
 
 // Without a name, a driver means the store of the question that it is called for or, for a
-// question without one, the first store of its formset.
+// question without one (such as a driver's button that commits a page), the first store of its
+// formset: drivers read and change their page's data that way from such buttons.
 std::optional<uint32_t> FindDefaultStore() {
   const CallbackContext context = CurrentCallbackContext();
   if (context.variable_index) return context.variable_index;

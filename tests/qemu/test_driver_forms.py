@@ -52,3 +52,51 @@ def test_send_form_shows_that_form_alone_and_returns(machine):
     machine.wait_for_text("Quit without saving?")
     machine.press("enter")
     assert machine.wait_for_serial(r"SendForm returned (\S+)\n")[1] == "EFI_SUCCESS"
+
+
+def add_iscsi_attempt(machine, number):
+    click_row(machine, "Add an Attempt")
+    click_row(machine, "MAC 52:54:00:12:34:56")
+    # The driver fills in the new attempt from the MAC's link: its greyed name and its defaults.
+    machine.wait_for_text(f"Attempt {number}", within=FORM_AREA)
+    machine.wait_for_text("1000", within=FORM_AREA)
+    machine.move((400, 400))
+    machine.wheel(30)
+    click_row(machine, "Save Changes")
+    machine.wait_for_text("MAC Selection")
+    machine.press("esc")
+    machine.wait_for_text("Add an Attempt")
+
+
+def shown_order(screen) -> list[int]:
+    entries = {number: screen.find(f"Attempt {number}", within=FORM_AREA) for number in (1, 2, 3)}
+    return sorted(entries, key=lambda number: entries[number].top if entries[number] else 0)
+
+
+def test_the_iscsi_attempts_take_the_order_set_by_key_and_by_mouse(machine):
+    machine.hardware.network_card = True
+    enter_setup(machine)
+    click_tab(machine, "Advanced")
+    click_row(machine, "Driver Settings")
+    click_row(machine, "iSCSI Configuration")
+    enter_value(machine, "iSCSI Initiator Name", "iqn.2026-12.org.example:host1")
+    for number in (1, 2, 3):
+        add_iscsi_attempt(machine, number)
+    assert machine.variable("AttemptOrder") == bytes([1, 2, 3])
+
+    click_row(machine, "Change Attempt Order")
+    first, third = (machine.wait_for_text(f"Attempt {n}", within=FORM_AREA) for n in (1, 3))
+    machine.click(third)
+    machine.press("+")  # Attempt 1, Attempt 3, Attempt 2
+    machine.drag(third, first)  # The bottom entry, now Attempt 2, goes to the top.
+    machine.move((5, 760))
+    machine.wait_for_screen(lambda screen: shown_order(screen) == [2, 1, 3], "the new order")
+    # The driver takes the order from its page's data when its own button is pressed.
+    click_row(machine, "Commit Changes and Exit")
+    machine.wait_for_text("Add an Attempt")
+    machine.press("f10")
+    machine.wait_for_text("Save configuration and reset?")
+    machine.press("enter")
+    machine.wait_for_boot(2)
+    machine.power_off()
+    assert machine.variable("AttemptOrder") == bytes([2, 1, 3])

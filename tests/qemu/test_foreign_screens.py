@@ -1,14 +1,25 @@
 """Other drivers' forms where those drivers draw, and text with dashes that reaches them."""
 
-from PIL import Image
+import datetime
+from uuid import UUID
+
+from cryptography import x509
+from cryptography.hazmat.primitives import hashes, serialization
+from cryptography.hazmat.primitives.asymmetric import rsa
+from cryptography.x509.oid import NameOID
+from PIL import Image, ImageChops, ImageDraw
 
 from tests.qemu.harness.screen import Box
-from tests.qemu.harness.setup_screen import TAB_ROW, click_tab, enter_setup
+from tests.qemu.harness.setup_screen import TAB_ROW, click_tab, enter_setup, park_pointer
 from tests.qemu.harness.steps import shoot
+from tests.qemu.harness.variables import boot_variables
+from tests.qemu.test_advanced_mode import FORM_AREA
 from tests.qemu.test_driver_forms import click_row
 
 # Where the driver's popup was drawn, away from the focused row.
 POPUP_AREA = Box(0, 300, 837, 420)
+# What changes by itself: the clock and the hardware monitor's readings.
+READOUTS = [Box(0, 0, 190, 80), Box(845, 111, 1024, 700)]
 INITIATOR_NAME = "iqn.2026-12.org.example:host1"
 
 
@@ -20,6 +31,45 @@ def settled(machine, path):
 def same_area(first, second, box):
     area = (box.left, box.top, box.right, box.bottom)
     return first.crop(area).tobytes() == second.crop(area).tobytes()
+
+
+def without_readouts(picture):
+    picture = picture.copy()
+    for box in READOUTS:
+        ImageDraw.Draw(picture).rectangle((box.left, box.top, box.right, box.bottom), fill=0)
+    return picture
+
+
+def assert_as_repainted(machine, path):
+    """The screen is what setup draws afresh once its mode is changed and changed back."""
+    park_pointer(machine)
+    returned = settled(machine, path / "returned.png")
+    machine.press("f7")
+    machine.press("f7")
+    repainted = settled(machine, path / "repainted.png")
+    difference = ImageChops.difference(without_readouts(returned), without_readouts(repainted))
+    assert difference.getbbox() is None  # Else where they differ.
+
+
+def test_the_whole_screen_comes_back_after_the_file_explorer_and_the_shell(machine, tmp_path):
+    enter_setup(machine)
+    click_tab(machine, "Advanced")
+    click_row(machine, "Driver Settings")
+    click_row(machine, "RAM Disk Configuration")
+    click_row(machine, "Create from file")
+    machine.wait_for_text("Esc=Exit")
+    machine.press("esc")
+    machine.wait_until_gone("Esc=Exit")
+    (tmp_path / "explorer").mkdir()
+    assert_as_repainted(machine, tmp_path / "explorer")
+
+    click_tab(machine, "Tools")
+    machine.click(machine.wait_for_text("Launch Built-in Shell", within=FORM_AREA))
+    machine.wait_for_serial("Press any key to return")
+    machine.press("enter")
+    machine.wait_for_text("Launch Built-in Shell", within=FORM_AREA)
+    (tmp_path / "shell").mkdir()
+    assert_as_repainted(machine, tmp_path / "shell")
 
 
 def test_a_drivers_popup_goes_and_a_name_with_dashes_reaches_the_driver(machine, tmp_path):
@@ -47,3 +97,63 @@ def test_a_drivers_popup_goes_and_a_name_with_dashes_reaches_the_driver(machine,
     machine.wait_for_text("MAC Selection")
     machine.power_cycle()
     assert machine.variable("I_NAME") == INITIATOR_NAME.encode() + b"\0"
+
+
+def test_a_uri_with_dashes_reaches_the_http_boot_driver(machine):
+    machine.hardware.network_card = True
+    enter_setup(machine)
+    click_tab(machine, "Advanced")
+    click_row(machine, "Driver Settings")
+    click_row(machine, "HTTP Boot Configuration")
+    click_row(machine, "Boot URI")
+    machine.type("http://boot-srv/a.efi")
+    machine.press("enter")
+    machine.press("f10")
+    machine.wait_for_text("Save configuration and reset?")
+    machine.press("enter")
+    machine.wait_for_boot(2)
+    machine.power_off()
+    # The driver makes a boot option of it, whose device path ends in the URI.
+    uri = b"http://boot-srv/a.efi\0\x7f\xff\x04\x00"
+    assert any(uri in option for option in boot_variables(machine).values())
+
+
+def self_signed_certificate() -> bytes:
+    key = rsa.generate_private_key(public_exponent=65537, key_size=2048)
+    name = x509.Name([x509.NameAttribute(NameOID.COMMON_NAME, "Test KEK")])
+    now = datetime.datetime.now(datetime.timezone.utc)
+    certificate = (x509.CertificateBuilder().subject_name(name).issuer_name(name)
+                   .public_key(key.public_key()).serial_number(1).not_valid_before(now)
+                   .not_valid_after(now + datetime.timedelta(days=1)).sign(key, hashes.SHA256()))
+    return certificate.public_bytes(serialization.Encoding.DER)
+
+
+def test_a_key_is_enrolled_with_the_owner_guid_that_was_typed(machine):
+    owner = UUID("11111111-2222-3333-4444-1234567890ab")
+    machine.usb.write("kek-test.cer", self_signed_certificate())
+    enter_setup(machine)
+    click_tab(machine, "Advanced")
+    click_row(machine, "Driver Settings")
+    click_row(machine, "Secure Boot Configuration")
+    machine.click(machine.wait_for_text("Standard Mode", within=FORM_AREA))
+    machine.click(machine.wait_for_text("Custom Mode", within=Box(535, 350, 785, 400)))
+    click_row(machine, "Custom Secure Boot Options")
+    click_row(machine, "KEK Options")
+    click_row(machine, "Enroll KEK")
+    click_row(machine, "Enroll KEK using File")
+    machine.wait_for_text("Esc=Exit")
+    machine.press("enter")  # The USB drive,
+    machine.wait_for_text("kek-test.cer")
+    machine.press("down", "down", "down", "down", "enter")  # and the file after the folder's own.
+    machine.wait_for_text("kek-test.cer", within=FORM_AREA)
+    click_row(machine, "Signature GUID")
+    machine.type(str(owner))
+    machine.press("enter")
+    machine.move((400, 400))
+    machine.wheel(10)
+    click_row(machine, "Commit Changes and Exit")
+    machine.wait_for_text("KEK Options", within=FORM_AREA)
+    machine.power_cycle()
+    machine.power_off()
+    # One signature list whose one signature is owned by the typed GUID.
+    assert machine.variable("KEK")[28:44] == owner.bytes_le

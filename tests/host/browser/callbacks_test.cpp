@@ -169,21 +169,31 @@ TEST_F(CallbacksTest, BrowserCallbackServesTheStoreOfTheQuestion) {
   // Store id 1 is also that of "Setup".
   Install(other_driver_,
           Formset(kOtherGuid, {Form(1, {QuestionCode(Op::kAction, {1, 1, 0, kInteractive}, {})})}));
-  EnterSetupWith({Form(1, {Numeric({1, 1, 0, kInteractive})})});
+  // Question 2 has no store, as a driver's button that commits its page: it stands for the store
+  // of its formset.
+  EnterSetupWith({Form(1, {Numeric({1, 1, 0, kInteractive}),
+                           QuestionCode(Op::kAction, {2, 0, 0, kInteractive}, {})})});
   size_t size = 0;
   EXPECT_EQ(BrowserCallback(size, nullptr, true), EFI_UNSUPPORTED);
 
   std::u16string change = u"OFFSET=2&WIDTH=1&VALUE=09";
+  std::vector<std::string> seen;
   driver_.on_callback = [&](const Call& call) {
-    if (call.action != EFI_BROWSER_ACTION_CHANGED) return EFI_UNSUPPORTED;
+    if (call.action != EFI_BROWSER_ACTION_CHANGED && call.question == 1) return EFI_UNSUPPORTED;
+    size = 0;
     EXPECT_EQ(BrowserCallback(size, nullptr, true), EFI_BUFFER_TOO_SMALL);
-    std::vector<char16_t> results(size / sizeof(char16_t));
+    std::vector<char16_t> results(size / sizeof(char16_t) + 1);
     EXPECT_EQ(BrowserCallback(size, results.data(), true), EFI_SUCCESS);
-    EXPECT_EQ(Utf8(results.data()), "OFFSET=0&WIDTH=3&VALUE=030205");
+    seen.push_back(Utf8(results.data()));
     return BrowserCallback(size, change.data(), false);
   };
   Edit(Control(1), {5});
   EXPECT_THAT(CurrentValues()[Control(1).variable_index], ElementsAre(5, 2, 9));
+  change = u"OFFSET=0&WIDTH=1&VALUE=04";
+  Edit(Control(2));
+  EXPECT_THAT(CurrentValues()[Control(1).variable_index], ElementsAre(4, 2, 9));
+  EXPECT_THAT(seen, ElementsAre("OFFSET=0&WIDTH=3&VALUE=030205", "OFFSET=0&WIDTH=3&VALUE=090205",
+                                "OFFSET=0&WIDTH=3&VALUE=090204"));
 
   other_driver_.on_callback = [&](const Call&) {
     return BrowserCallback(size, change.data(), false);
