@@ -67,6 +67,7 @@ def test_the_whole_screen_comes_back_after_the_file_explorer_and_the_shell(machi
     machine.click(machine.wait_for_text("Launch Built-in Shell", within=FORM_AREA))
     machine.wait_for_serial("Press any key to return")
     machine.press("enter")
+    park_pointer(machine)  # It would hide the text looked for.
     machine.wait_for_text("Launch Built-in Shell", within=FORM_AREA)
     (tmp_path / "shell").mkdir()
     assert_as_repainted(machine, tmp_path / "shell")

@@ -2,6 +2,7 @@
 #include "gui/toolkit/widgets/combo_box.h"
 #include "gui/toolkit/widgets/list_box.h"
 #include "gui/toolkit/widgets/list_row.h"
+#include "gui/toolkit/widgets/ordered_list.h"
 #include "platform/base/format.h"
 #include "tests/support/toolkit_fixture.h"
 
@@ -172,6 +173,51 @@ TEST(OptionTagTest, TagsAreReadNoFurtherThanTheirText) {
   EXPECT_EQ(ParseOptionColors(u"[:C FF FFFF0000 FF000000]Hi").value().text, u"Hi");
   EXPECT_FALSE(ParseOptionColors(u"[:C 05 FFFF"));
   EXPECT_EQ(CountChoices({{{u"a"}, {u"b"}, {u"[:S"}}}), 3);
+}
+
+TEST_F(OptionListTest, AnOrderedListTakesTheFocusAndMovesAnEntryWhereItIsDropped) {
+  auto& list = AddControl<COrderedList>(Desktop(), {{PropX, 50},
+                                                    {PropY, 50},
+                                                    {PropWidth, 250},
+                                                    {PropFontSize, 14},
+                                                    {PropFocusable, true},
+                                                    {PropAutoHeight, true}});
+  list.SetValue(Numbered(4));
+  Focus().SetFocus(nullptr);
+  const auto texts = [&] {
+    std::vector<std::u16string> shown;
+    for (const OptionEntry& entry : list.GetValue<OptionListValue>()->entries) {
+      shown.push_back(entry.text);
+    }
+    return shown;
+  };
+  const auto reported = [&] {
+    std::vector<std::vector<uint16_t>> orders;
+    for (const ControlEvent& event : std::exchange(events_, {})) {
+      const std::span<const uint16_t> order = event.data.Ids();
+      if (event.code == EventCode::kActivated) orders.emplace_back(order.begin(), order.end());
+    }
+    return orders;
+  };
+
+  // A click is no move, but it gives the list the focus and highlights the entry.
+  Click(list.GetRow(2).GetView());
+  EXPECT_TRUE(list.IsFocused());
+  EXPECT_EQ(list.GetFocusedRow(), 2);
+  EXPECT_THAT(reported(), ElementsAre());
+
+  Drag(CenterOf(list.GetRow(3).GetView()), CenterOf(list.GetRow(0).GetView()));
+  EXPECT_THAT(texts(), ElementsAre(u"Option 3", u"Option 0", u"Option 1", u"Option 2"));
+  Drag(CenterOf(list.GetRow(1).GetView()), CenterOf(list.GetRow(2).GetView()));
+  EXPECT_THAT(texts(), ElementsAre(u"Option 3", u"Option 1", u"Option 0", u"Option 2"));
+  EXPECT_EQ(list.GetFocusedRow(), 2);
+  // Each move gives, for each place, where its entry stood in the value last set.
+  EXPECT_THAT(reported(), ElementsAre(ElementsAre(3, 0, 1, 2), ElementsAre(3, 1, 0, 2)));
+
+  list.SetState(ControlState::kDisabled);
+  Drag(CenterOf(list.GetRow(0).GetView()), CenterOf(list.GetRow(3).GetView()));
+  EXPECT_THAT(texts(), ElementsAre(u"Option 3", u"Option 1", u"Option 0", u"Option 2"));
+  EXPECT_THAT(reported(), ElementsAre());
 }
 
 }  // namespace
