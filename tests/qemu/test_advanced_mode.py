@@ -3,7 +3,7 @@
 from dataclasses import astuple
 
 from tests.qemu.harness.screen import Box
-from tests.qemu.harness.setup_screen import click_tab, enter_setup
+from tests.qemu.harness.setup_screen import click_tab, enter_setup, wait_for_setup
 from tests.qemu.harness.variables import WAIT_FOR_EVER
 
 TOP_BAR = Box(0, 0, 1024, 80)
@@ -86,7 +86,7 @@ def test_the_boot_device_list_boots_the_choice_or_opens_setup(machine):
     machine.press("f8")
     machine.wait_for_text("Please select boot device:")
     machine.click("Enter Setup")
-    machine.wait_for_text("System Language")
+    wait_for_setup(machine)
 
     machine.power_cycle()
     machine.press("f8")

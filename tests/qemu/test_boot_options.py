@@ -5,7 +5,7 @@ import zlib
 
 import pytest
 
-from tests.qemu.harness.setup_screen import enter_setup
+from tests.qemu.harness.setup_screen import enter_setup, wait_for_setup
 from tests.qemu.harness.variables import (LOAD_OPTION_ACTIVE, LOAD_OPTION_HIDDEN, boot_order,
                                           boot_variables, file_node, load_option, words)
 from tools.machine.disks import DEFAULT_LOADER
@@ -79,6 +79,6 @@ def test_saves_without_changes_leave_every_option_where_it_was(machine):
         machine.press("enter")
         machine.wait_for_boot(boot)
         machine.press("del")
-        machine.wait_for_text("System Language")
+        wait_for_setup(machine)
     machine.power_off()
     assert boot_variables(machine) == before

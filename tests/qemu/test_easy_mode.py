@@ -3,6 +3,7 @@
 from pathlib import Path
 
 from tests.qemu.harness.variables import WAIT_FOR_EVER
+from tests.qemu.harness.setup_screen import wait_for_setup
 from tools.machine.disks import DEFAULT_LOADER
 
 START_IN_EASY_MODE, PERFORMANCE_MODE = 446, 447
@@ -40,7 +41,7 @@ def test_the_shell_tile_launches_and_returns(machine):
     machine.set_timeout(WAIT_FOR_EVER)
     machine.power_on()
     machine.press("del")
-    machine.wait_for_text("System Language")
+    wait_for_setup(machine)
     machine.click("Exit")
     machine.click("Start Page")
     machine.click("Ok")

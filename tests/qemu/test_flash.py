@@ -1,6 +1,7 @@
 """Updating the virtual board's firmware from a USB drive."""
 
 from tests.qemu.harness.variables import WAIT_FOR_EVER
+from tests.qemu.harness.setup_screen import wait_for_setup
 from tools.machine.board_variables import request_boot_mode
 from tools.machine.flash_chip import create_flash_chip
 from tools.paths import UPDATE_FILE
@@ -84,4 +85,4 @@ def test_leaving_the_tool_after_a_failed_capsule_resets(machine):
     # With no setup behind the tool, the board starts afresh, and normally this time.
     machine.wait_for_boot(2)
     machine.press("delete")
-    machine.wait_for_text("System Language")
+    wait_for_setup(machine)

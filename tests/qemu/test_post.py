@@ -8,6 +8,7 @@ import pytest
 from PIL import Image, ImageChops
 
 from tests.qemu.harness.variables import BOARD_GUID, GLOBAL_GUID, WAIT_FOR_EVER
+from tests.qemu.harness.setup_screen import wait_for_setup
 from tools.machine.disks import DEFAULT_LOADER
 from tools.paths import FIRMWARE
 from tools.volume import format as ffs
@@ -93,7 +94,7 @@ def test_f2_pressed_on_while_setup_loads_opens_no_dialog(machine):
     machine.wait_until_gone(PROMPT)
     machine.press("f2", "f2", "f2", wait=False)
 
-    machine.wait_for_text("System Language")
+    wait_for_setup(machine)
     machine.press("f1")
     machine.wait_for_text("General Help")
     assert "Load Previous Values?" not in machine.screen()

@@ -1,6 +1,6 @@
 """The graphical setup's dialogs: passwords, the clock, and those that other drivers call."""
 
-from tests.qemu.harness.setup_screen import acknowledge, enter_setup, park_pointer
+from tests.qemu.harness.setup_screen import acknowledge, enter_setup, park_pointer, wait_for_setup
 from tests.qemu.harness.variables import BOARD_GUID
 
 OPEN_DEMO_AT_POWER_ON = b"\2"
@@ -31,7 +31,7 @@ def test_the_administrator_password_is_set_asked_for_and_cleared(machine):
 
     machine.wait_for_text("Enter Password")
     machine.type("secret\n")
-    machine.wait_for_text("System Language")
+    wait_for_setup(machine)
     open_password_dialog(machine)
     machine.type("wrong\n\n\n\n")
     machine.wait_for_text("Invalid Current Password. Retry?")
@@ -39,7 +39,7 @@ def test_the_administrator_password_is_set_asked_for_and_cleared(machine):
     machine.wait_for_text("Clear Old Password. Continue?")
     machine.press("enter")
     save_and_return_to_setup(machine, 3)
-    machine.wait_for_text("System Language")
+    wait_for_setup(machine)
 
 
 def test_the_clock_is_set_but_not_to_a_day_that_does_not_exist(machine):

@@ -4,6 +4,7 @@ import hashlib
 import hmac
 
 from tests.qemu.harness.variables import BOARD_GUID, WAIT_FOR_EVER
+from tests.qemu.harness.setup_screen import wait_for_setup
 from tools import build_settings
 from tools.machine.board_variables import BOARD_GUID
 
@@ -100,4 +101,4 @@ def test_a_password_variable_one_byte_too_long_still_guards_setup_and_shows_the_
     machine.wait_for_text("Enter Password")
     machine.type("sesame")
     machine.press("enter")
-    machine.wait_for_text("System Language")
+    wait_for_setup(machine)

@@ -1,5 +1,7 @@
 """The first steps of every test of the graphical setup."""
 
+import time
+
 from tests.qemu.harness.machine import Machine
 from tests.qemu.harness.screen import Box
 from tests.qemu.harness.variables import WAIT_FOR_EVER
@@ -8,11 +10,22 @@ TAB_ROW = Box(0, 81, 837, 110)
 _CORNER = (1020, 764)
 
 
+# Setup drops the keys that come in until its keyboard has been quiet for a moment after its first
+# picture, as they were typed before it could be seen.
+KEYS_DROPPED_SECONDS = 1
+
+
+def wait_for_setup(machine: Machine) -> None:
+    """Until setup shows its first page and takes keys."""
+    machine.wait_for_text("System Language")
+    time.sleep(KEYS_DROPPED_SECONDS)
+
+
 def enter_setup(machine: Machine) -> None:
     machine.set_timeout(WAIT_FOR_EVER)
     machine.power_on()
     machine.press("del")
-    machine.wait_for_text("System Language")
+    wait_for_setup(machine)
 
 
 def click_tab(machine: Machine, title: str) -> None:
