@@ -1,7 +1,13 @@
 """The values of the stock drivers' forms reach their drivers, as those drivers hold them afterwards."""
 
+import datetime
 import struct
 from uuid import UUID
+
+from cryptography import x509
+from cryptography.hazmat.primitives import hashes, serialization
+from cryptography.hazmat.primitives.asymmetric import rsa
+from cryptography.x509.oid import NameOID
 
 from tests.qemu.harness.setup_screen import click_tab, enter_setup, park_pointer
 from tests.qemu.test_advanced_mode import FORM_AREA
@@ -169,3 +175,84 @@ def test_the_ipv6_transmit_count_reaches_its_driver_and_a_save_keeps_the_policy(
     save_and_reset(machine)
     dad, policy = dad_and_policy(machine)
     assert dad in (2, 3) and policy == MANUAL
+
+
+GLOBAL_GUID = UUID("8BE4DF61-93CA-11D2-AA0D-00E098032B8C")
+# The stock explorer's text is light on grey, and light on black where it is highlighted.
+HIGHLIGHT_BRIGHTNESS = 100
+# A greyed prompt is drawn dim; one that can be changed, in white.
+BRIGHT_INK = 200
+
+
+def self_signed_certificate() -> bytes:
+    key = rsa.generate_private_key(public_exponent=65537, key_size=2048)
+    name = x509.Name([x509.NameAttribute(NameOID.COMMON_NAME, "Test Platform Key")])
+    start = datetime.datetime(2026, 1, 1, tzinfo=datetime.timezone.utc)
+    certificate = (x509.CertificateBuilder().subject_name(name).issuer_name(name)
+                   .public_key(key.public_key()).serial_number(1).not_valid_before(start)
+                   .not_valid_after(start + datetime.timedelta(days=3650))
+                   .sign(key, hashes.SHA256()))
+    return certificate.public_bytes(serialization.Encoding.DER)
+
+
+def is_highlighted(screen, name):
+    box = screen.find(name)
+    return box is not None and screen.brightness[box.top:box.bottom,
+                                                 box.left:box.right].mean() < HIGHLIGHT_BRIGHTNESS
+
+
+def pick_in_file_explorer(machine, volume, name):
+    """The stock explorer reads its keys itself, so they are sent without waiting for our driver."""
+    machine.wait_for_text("File Explorer")
+    machine.wait_for_text(volume)
+    machine.press("enter", wait=False)
+    machine.wait_for_text(name)
+    for _ in range(6):
+        if is_highlighted(machine.screen(), name):
+            break
+        machine.press("down", wait=False)
+        machine.guest.poll(lambda: is_highlighted(machine.screen(), name), 2)
+    assert is_highlighted(machine.screen(), name)
+    machine.press("enter", wait=False)
+    machine.wait_until_gone("File Explorer")
+
+
+def prompt_ink(machine, prompt):
+    """The brightest pixel of a prompt's text: dim while it is greyed."""
+    box = machine.wait_for_text(prompt, within=FORM_AREA)
+    screen = machine.screen()
+    return int(screen.brightness[box.top:box.bottom, box.left:box.right].max())
+
+
+def test_the_secure_boot_form_follows_its_driver_once_a_platform_key_is_enrolled(machine):
+    machine.usb.write("PK.cer", self_signed_certificate())
+    open_driver_form(machine, "Secure Boot Configuration")
+    assert prompt_ink(machine, "Attempt Secure Boot") < BRIGHT_INK
+    open_choices(machine, "Secure Boot Mode")
+    click_row(machine, "Custom Mode")
+    click_row(machine, "Custom Secure Boot Options")
+    click_row(machine, "PK Options")
+    assert prompt_ink(machine, "Delete Pk") < BRIGHT_INK
+    click_row(machine, "Enroll PK")
+    click_row(machine, "Enroll PK Using File")
+    pick_in_file_explorer(machine, "USB1", "PK.cer")
+    machine.wait_for_text("PK.cer", within=FORM_AREA)
+    click_row(machine, "Commit Changes and Exit")
+    assert machine.variable("PK", GLOBAL_GUID)
+
+    # No reset: the stock firmware turns away the unsigned board once a key is enrolled.
+    click_row(machine, "PK Options")
+    assert prompt_ink(machine, "Delete Pk") >= BRIGHT_INK
+    assert prompt_ink(machine, "Enroll PK") < BRIGHT_INK
+    machine.press("esc")
+    machine.wait_for_text("KEK Options", within=FORM_AREA)
+    machine.press("esc")
+    assert prompt_ink(machine, "Attempt Secure Boot") >= BRIGHT_INK
+
+    machine.press("esc")
+    machine.wait_for_text("RAM Disk Configuration", within=FORM_AREA)
+    click_row(machine, "Secure Boot Configuration")
+    assert prompt_ink(machine, "Attempt Secure Boot") >= BRIGHT_INK
+    click_row(machine, "Custom Secure Boot Options")
+    click_row(machine, "PK Options")
+    assert prompt_ink(machine, "Delete Pk") >= BRIGHT_INK
