@@ -98,7 +98,8 @@ EFI_STATUS RouteVariableBuffer(uint32_t index, ByteSpan value) {
   if (!text) return text.Status();
 
   if (variable->flags.name_value) {
-    *text += u"&" + variable->name + u"=" + BufferToHexString(value) + u"&";
+    // A response's elements are joined by '&', with none after the last one.
+    *text += u"&" + variable->name + u"=" + BufferToHexString(value);
   } else {
     AppendOffsetWidth(*text, 0, value.size());
     *text += u"&VALUE=" + BufferToHexStringReversed(value);

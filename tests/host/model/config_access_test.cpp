@@ -93,7 +93,7 @@ TEST_F(ConfigAccessTest, BufferStoreGoesThroughOffsetAndWidth) {
 TEST_F(ConfigAccessTest, NameValueStoreGoesByName) {
   const uint32_t index = AddStore(u"Mode", {.name_value = true});
   EXPECT_EQ(RouteVariableBuffer(index, Bytes{0x34, 0x12}), EFI_SUCCESS);
-  EXPECT_THAT(driver_.heard, testing::EndsWith("7fff0400&Mode=1234&"));
+  EXPECT_THAT(driver_.heard, testing::EndsWith("7fff0400&Mode=1234"));
 
   driver_.answer = u"=0041004d";
   EXPECT_EQ(*ExtractVariableBuffer(index, 0, 10), (Bytes{'A', 0, 'M', 0, 0, 0, 0, 0, 0, 0}));
