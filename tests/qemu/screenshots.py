@@ -11,6 +11,7 @@ from pathlib import Path
 from PIL import Image
 
 from tests.qemu.harness.machine import Machine
+from tests.qemu.harness.setup_screen import KEYS_DROPPED_SECONDS
 from tests.qemu.harness.steps import run_steps, shoot
 from tests.qemu.harness.variables import WAIT_FOR_EVER
 from tools.paths import ROOT
@@ -18,7 +19,8 @@ from tools.paths import ROOT
 FOLDER = ROOT / "docs" / "screenshots"
 MACHINES_AT_ONCE = 2
 
-SETUP = ["del", "wait:System Language"]
+# Setup drops the keys that come in during a moment after its first picture.
+SETUP = ["del", "wait:System Language", f"sleep:{KEYS_DROPPED_SECONDS}"]
 PARK_POINTER = "move:1000,20"
 
 # Each picture's way from power-on; see harness/steps.py.
