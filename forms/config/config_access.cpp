@@ -4,6 +4,7 @@
 
 #include "forms/config/config_string.h"
 #include "forms/config/driver_call.h"
+#include "forms/front_end.h"
 #include "forms/model/setup_model.h"
 #include "platform/base/text.h"
 #include "platform/hii/config_hex.h"
@@ -106,7 +107,11 @@ EFI_STATUS RouteVariableBuffer(uint32_t index, ByteSpan value) {
   }
   const BrowserBusyScope busy;
   const char16_t* progress = nullptr;
-  return HiiConfigRouting()->RouteConfig(HiiConfigRouting(), text->c_str(), &progress);
+  const EFI_STATUS status =
+      HiiConfigRouting()->RouteConfig(HiiConfigRouting(), text->c_str(), &progress);
+  // Some drivers write to the console while they store what they are handed.
+  GetFrontEnd().ReclaimScreen();
+  return status;
 }
 
 Result<std::u16string> GetConfigHeader(const SETUP_VARIABLE& variable) {

@@ -194,6 +194,7 @@ EFI_STATUS RunActionConfig(const SETUP_CONTROL& control) {
   const BrowserBusyScope busy;
   const char16_t* progress = nullptr;
   const EFI_STATUS status = routing->RouteConfig(routing, configuration.c_str(), &progress);
+  GetFrontEnd().ReclaimScreen();
   NoteDriverCalled(control.handle);
   return status;
 }

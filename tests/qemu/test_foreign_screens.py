@@ -73,6 +73,24 @@ def test_the_whole_screen_comes_back_after_the_file_explorer_and_the_shell(machi
     assert_as_repainted(machine, tmp_path / "shell")
 
 
+def test_a_save_that_the_network_cards_rom_refuses_is_told_on_a_whole_screen(machine, tmp_path):
+    machine.hardware.network_card = True
+    machine.hardware.network_card_model = "rtl8139"
+    enter_setup(machine)
+    click_tab(machine, "Advanced")
+    click_row(machine, "Driver Settings")
+    click_row(machine, "(52:54:00:12:34:56)")
+    click_row(machine, "MTU")
+    machine.type("1400")
+    machine.press("enter", "f10")
+    machine.wait_for_text("Save configuration and reset?")
+    machine.press("enter")
+    machine.wait_for_text("Not all settings could be saved (EFI_PROTOCOL_ERROR).")
+    machine.press("enter")
+    machine.wait_until_gone("Not all settings")
+    assert_as_repainted(machine, tmp_path)
+
+
 def test_a_drivers_popup_goes_and_a_name_with_dashes_reaches_the_driver(machine, tmp_path):
     machine.hardware.network_card = True
     enter_setup(machine)

@@ -5,7 +5,7 @@ from tests.qemu.harness.variables import WAIT_FOR_EVER
 KEY_WIDTH, KEY_HEIGHT = 40, 36
 
 
-def test_keys_of_the_panel_type_into_a_field(machine):
+def test_keys_of_the_panel_type_into_a_field_and_a_dash_into_text(machine):
     machine.set_timeout(WAIT_FOR_EVER)
     machine.power_on()
     machine.press("del")
@@ -25,3 +25,13 @@ def test_keys_of_the_panel_type_into_a_field(machine):
     machine.press("down")
     machine.wait_until_gone("Back", whole_words=True)
     machine.wait_for_text("474", within=row)
+
+    # In text, '-' is a character like any other.
+    machine.click("Main")
+    row = machine.wait_for_text("Asset Tag").row()
+    machine.click((658, row.center[1]))
+    x, y = machine.wait_for_text("Back", whole_words=True).center
+    for key in (x - 260, x - 100, x - 380):  # 7, -, 4
+        machine.click((key, y))
+    machine.click(machine.wait_for_text("Enter", whole_words=True))
+    machine.wait_for_text("7-4", within=row)

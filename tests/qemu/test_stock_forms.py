@@ -30,3 +30,15 @@ def test_stock_formsets_are_listed_and_a_static_address_survives_a_reset(machine
     assert "Address '192.168.7.20', condition 0" in log
     assert "Card Label 'Scratch'" in log
     assert machine.variable("Setup") == setup_before
+
+
+def test_the_network_cards_own_form_hands_its_driver_a_host_name(machine):
+    machine.hardware.network_card = True
+    machine.hardware.network_card_model = "rtl8139"
+    machine.boot_program("option_rom_form")
+    log = browse(machine)
+    assert "host name shown ''" in log
+    held = re.search(r"the driver holds hostname=(\w*)", log)[1]
+    assert bytes.fromhex(held).decode("utf-16-be") == "tavo-host-1"
+    # The card's EEPROM takes no writes under the emulator, and F10 is told so.
+    assert "saved: EFI_PROTOCOL_ERROR" in log

@@ -27,6 +27,9 @@ class Hardware:
     usb_drives: list[str] = field(default_factory=lambda: ["usb.img"])
     nvme_drive: bool = False
     network_card: bool = False
+    # QEMU's model. The e1000's option ROM has no room for its settings; the rtl8139's holds them
+    # until a reset.
+    network_card_model: str = "e1000"
     network_cable: Path | None = None  # A socket with another guest at its end; brings a card.
 
     @property
@@ -129,7 +132,7 @@ def _network_card(hardware: Hardware) -> list[str]:
         lan = "user,id=lan,restrict=on"
     else:
         return []
-    return ["-netdev", lan, "-device", "e1000,netdev=lan"]
+    return ["-netdev", lan, "-device", f"{hardware.network_card_model},netdev=lan"]
 
 
 def _flash_chip(hardware: Hardware) -> list[str]:

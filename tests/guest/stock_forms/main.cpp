@@ -6,55 +6,35 @@
 
 #include "board/qemu/serial_log.h"
 #include "engine/saving/save_changes.h"
-#include "forms/binding/binding.h"
-#include "forms/binding/form_changes.h"
 #include "forms/binding/formset_table.h"
 #include "forms/binding/hii_packages.h"
 #include "forms/binding/page_links.h"
 #include "forms/browser/form_browser.h"
 #include "forms/front_end.h"
 #include "forms/model/setup_model.h"
-#include "forms/questions/callbacks.h"
 #include "forms/questions/conditions.h"
 #include "forms/questions/control_value.h"
 #include "forms/questions/options.h"
-#include "forms/values/defaults.h"
 #include "forms/values/value_cache.h"
 #include "platform/hii/hii_protocols.h"
 #include "platform/hii/strings.h"
 #include "platform/runtime/image_main.h"
 #include "platform/uefi/protocol.h"
-#include "platform/uefi/protocols/loaded_image.h"
+#include "tests/guest_support/form_walk.h"
 #include "tests/support/fake_forms_host.h"
 
 namespace {
 
 using board::LogLine;
 using namespace forms;
+using guest::BorrowSetupData;
+using guest::Choose;
+using guest::EnterSetup;
+using guest::FindControl;
 
 class SavingFrontEnd final : public FrontEnd {
   void ConfirmSaveAndExit() override { LogLine("saved: %r", engine::SaveChanges()); }
 };
-
-// The setup data is in the file of the driver that has started us.
-EFI_STATUS BorrowSetupData() {
-  for (const EFI_HANDLE image : LocateHandles<EFI_LOADED_IMAGE_PROTOCOL>()) {
-    if (Succeeded(LoadSetupData(image))) return EFI_SUCCESS;
-  }
-  return EFI_NOT_FOUND;
-}
-
-// As the graphical setup does it.
-EFI_STATUS EnterSetup() {
-  RETURN_IF_FAILED(BindSetupPages());
-  RETURN_IF_FAILED(PrepareDefaultCaches());
-  RETURN_IF_FAILED(LoadValueCache(&StdDefaultValues()));
-  EntryValues() = CurrentValues();
-  CallbackAllControls(BrowserAction::kFormOpen);
-  CallbackAllControls(BrowserAction::kRetrieve);
-  ApplyPendingFormChanges();
-  return EFI_SUCCESS;
-}
 
 void ListFormset(const InstalledFormset& formset) {
   size_t pages = 0;
@@ -81,36 +61,6 @@ void ListFormsets() {
   LogLine("installed %d, counted %d", size / sizeof(EFI_HII_HANDLE),
           FromBytes<uint64_t>(CopyCachedValue(kDynamicPageCountIndex)));
   for (const InstalledFormset& formset : FormsetTable()) ListFormset(formset);
-}
-
-// Looks through the formset whose title starts with `formset`.
-const SETUP_CONTROL* FindControl(std::u16string_view formset, std::u16string_view prompt) {
-  for (const SETUP_PAGE& page : PageList()) {
-    const uint16_t title = GetHandleClass(page.handle).ValueOr({}).title;
-    if (!GetLocalizedString(page.handle, title).starts_with(formset)) continue;
-    for (const SETUP_CONTROL& control : page.controls) {
-      if (Trim(GetLocalizedString(page.handle, control.prompt)).starts_with(prompt) &&
-          IsQuestion(control.opcode.Code())) {
-        return &control;
-      }
-    }
-  }
-  LogLine("no control '%s'", prompt);
-  return nullptr;
-}
-
-// As a person would: only what is shown can be changed, and the main loop turns afterwards.
-EFI_STATUS Choose(std::u16string_view formset, std::u16string_view prompt, ByteSpan value = {}) {
-  const SETUP_CONTROL* const control = FindControl(formset, prompt);
-  if (control == nullptr) return EFI_NOT_FOUND;
-  if (EvaluateControlCondition(*control) != ConditionResult::kShown) return EFI_ACCESS_DENIED;
-  SnapshotControlValue(control);
-  if (!value.empty()) RETURN_IF_FAILED(WriteControlValue(*control, value));
-  if (control->flags.interactive) {
-    RETURN_IF_FAILED(InvokeControlCallback(*control, BrowserAction::kChanging));
-  }
-  ApplyPendingFormChanges();
-  return EFI_SUCCESS;
 }
 
 std::u16string ReportText(std::u16string_view formset, std::u16string_view prompt) {

@@ -135,6 +135,46 @@ TEST_F(DriverFormsTest, AnOrderedListMovesItsEntriesInTheirOwnWidthAndTheScreenC
             (std::vector<uint16_t>{2, 1, 0x300, 0}));
 }
 
+// Every driver paints over the screen while it stores what it is handed, as some do.
+struct DrawingStores {
+  using Self = EFI_HII_CONFIG_ACCESS_PROTOCOL;
+
+  DrawingStores() {
+    for (const EFI_HANDLE handle : LocateHandles<Self>()) {
+      Self* const access = HandleProtocol<Self>(handle);
+      originals.emplace_back(access, std::exchange(access->RouteConfig, Route));
+    }
+  }
+  ~DrawingStores() {
+    for (const auto& [access, original] : originals) access->RouteConfig = original;
+  }
+
+  static EFI_STATUS EFIAPI Route(Self* self, const char16_t* configuration,
+                                 const char16_t** progress) {
+    DrawOverTheScreen(nullptr, EFI_BROWSER_ACTION_CHANGING, rows_formset::kOrderQuestion, 0,
+                      nullptr, nullptr);
+    for (const auto& [access, original] : originals) {
+      if (access == self) return original(self, configuration, progress);
+    }
+    return EFI_NOT_FOUND;
+  }
+
+  static inline std::vector<std::pair<Self*, decltype(Self::RouteConfig)>> originals;
+};
+
+TEST_F(DriverFormsTest, TheScreenComesBackAfterADriverHasStoredItsForm) {
+  machine_.EnterSetup();
+  OpenFormset(u"TAVO Cache Card");
+  machine_.Choose(u"Cache Mode", u"Off");
+  const DrawingStores drawing;
+  machine_.OpenTab(u"Exit");
+  machine_.OpenRow(u"Save Changes");
+  machine_.ClickText(u"Ok");
+  machine_.Settle();
+  EXPECT_EQ(CountPixelsUnlikeSetupsPicture(machine_.display()), 0u);
+  EXPECT_FALSE(machine_.console().mode().CursorVisible);
+}
+
 TEST_F(DriverFormsTest, ARowWithARefreshPeriodFollowsItsStorageAndLeavesTypingAlone) {
   OpenRows({.counter = 41});
   machine_.FocusRow(u"Offset");

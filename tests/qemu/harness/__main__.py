@@ -16,7 +16,9 @@ from tools.machine.power_on import screen_size
 
 def start(machine: Machine, options: argparse.Namespace) -> None:
     machine.hardware.screen = options.screen
-    machine.hardware.network_card = options.network
+    machine.hardware.network_card = options.network is not None
+    if options.network:
+        machine.hardware.network_card_model = options.network
     if options.alone:
         machine.run_alone(options.alone)
     elif options.program:
@@ -32,7 +34,8 @@ def main() -> None:
     parser.add_argument("steps", nargs="+")
     parser.add_argument("--state", type=Path, help="keep the state and the serial log here")
     parser.add_argument("--screen", type=screen_size, default="1024x768", metavar="WxH")
-    parser.add_argument("--network", action="store_true", help="fit the network card")
+    parser.add_argument("--network", nargs="?", const="", metavar="MODEL",
+                        help="fit the network card, of QEMU's model e1000 unless another is named")
     parser.add_argument("--timeout", type=int, default=WAIT_FOR_EVER, help="the boot timeout")
     parser.add_argument("--program", help="let the driver boot this guest program")
     parser.add_argument("--alone", metavar="PROGRAM", help="start it without board and driver")
