@@ -40,5 +40,5 @@ def test_the_network_cards_own_form_hands_its_driver_a_host_name(machine):
     assert "host name shown ''" in log
     held = re.search(r"the driver holds hostname=(\w*)", log)[1]
     assert bytes.fromhex(held).decode("utf-16-be") == "tavo-host-1"
-    # The card's EEPROM takes no writes under the emulator, and F10 is told so.
+    # The ROM cannot keep it on this card under the emulator, and the save is told so.
     assert "saved: EFI_PROTOCOL_ERROR" in log
