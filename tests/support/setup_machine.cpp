@@ -5,6 +5,7 @@
 #include "gui/setup/advanced/advanced_mode.h"
 #include "gui/setup/bridge/show_page.h"
 #include "gui/toolkit/input/focus_manager.h"
+#include "gui/toolkit/runtime/compositor.h"
 #include "gui/toolkit/runtime/desktop.h"
 #include "tests/fake/folders.h"
 #include "tests/support/reference_picture.h"
@@ -132,6 +133,17 @@ void SetupMachine::Enter(std::u16string_view prompt, std::u16string_view text) {
   Type(std::u16string(kLongestEntry, u'\b'));
   Type(text);
   Press(kEnter);
+}
+
+size_t SetupMachine::PixelsUnlikeSetupsPicture() {
+  const gfx::Bitmap& picture = toolkit::CCompositor::GetInstance().GetBackBuffer();
+  size_t unlike = 0;
+  for (int y = 0; y < picture.Height(); ++y) {
+    for (int x = 0; x < picture.Width(); ++x) {
+      unlike += display().PixelAt(x, y) != gfx::WithAlpha(picture.At(x, y), gfx::kOpaque);
+    }
+  }
+  return unlike;
 }
 
 void SetupMachine::SavePicture(std::string_view name) {

@@ -55,6 +55,10 @@ class SetupMachine : public BoardMachine {
   // Replaces the text or number of a field.
   void Enter(std::u16string_view prompt, std::u16string_view text);
 
+  // How many pixels of the screen differ from the picture that setup holds of it: other than 0
+  // after someone else has drawn over it and setup has not taken it back.
+  size_t PixelsUnlikeSetupsPicture();
+
   // Writes <build folder>/pictures/<name>.png, for someone to look at.
   void SavePicture(std::string_view name);
 

@@ -9,7 +9,6 @@
 #include "forms/values/value_cache.h"
 #include "gui/setup/bridge/show_page.h"
 #include "gui/setup/input/function_keys.h"
-#include "gui/toolkit/runtime/compositor.h"
 #include "gui/toolkit/widgets/combo_box.h"
 #include "gui/toolkit/widgets/list_box.h"
 #include "platform/hii/hii_protocols.h"
@@ -106,17 +105,6 @@ EFI_STATUS EFIAPI DrawOverTheScreen(EFI_HII_CONFIG_ACCESS_PROTOCOL* /*self*/,
   return EFI_SUCCESS;
 }
 
-size_t CountPixelsUnlikeSetupsPicture(const fake::Display& display) {
-  const gfx::Bitmap& picture = toolkit::CCompositor::GetInstance().GetBackBuffer();
-  size_t unlike = 0;
-  for (int y = 0; y < picture.Height(); ++y) {
-    for (int x = 0; x < picture.Width(); ++x) {
-      unlike += display.PixelAt(x, y) != gfx::WithAlpha(picture.At(x, y), gfx::kOpaque);
-    }
-  }
-  return unlike;
-}
-
 TEST_F(DriverFormsTest, AnOrderedListMovesItsEntriesInTheirOwnWidthAndTheScreenComesBack) {
   static EFI_HII_CONFIG_ACCESS_PROTOCOL access{.Callback = DrawOverTheScreen};
   OpenRows({.order = {2, 0x300, 1, 0}}, &access);
@@ -125,7 +113,7 @@ TEST_F(DriverFormsTest, AnOrderedListMovesItsEntriesInTheirOwnWidthAndTheScreenC
   machine_.Press(SCAN_DOWN);
   machine_.Type(u"+");
   machine_.Settle();
-  EXPECT_EQ(CountPixelsUnlikeSetupsPicture(machine_.display()), 0u);
+  EXPECT_EQ(machine_.PixelsUnlikeSetupsPicture(), 0u);
   EXPECT_FALSE(machine_.console().mode().CursorVisible);
   EXPECT_EQ(machine_.FocusedText(), u"Order | South | East | North");
 
@@ -171,7 +159,7 @@ TEST_F(DriverFormsTest, TheScreenComesBackAfterADriverHasStoredItsForm) {
   machine_.OpenRow(u"Save Changes");
   machine_.ClickText(u"Ok");
   machine_.Settle();
-  EXPECT_EQ(CountPixelsUnlikeSetupsPicture(machine_.display()), 0u);
+  EXPECT_EQ(machine_.PixelsUnlikeSetupsPicture(), 0u);
   EXPECT_FALSE(machine_.console().mode().CursorVisible);
 }
 

@@ -9,7 +9,10 @@
 #include "platform/base/text.h"
 #include "platform/uefi/load_option.h"
 #include "platform/uefi/protocol.h"
+#include "platform/uefi/protocols/driver_health.h"
 #include "platform/uefi/protocols/graphics_output.h"
+#include "platform/uefi/protocols/simple_text_output.h"
+#include "platform/uefi/tables.h"
 #include "platform/variables/boot_variables.h"
 #include "platform/variables/global_variables.h"
 #include "tests/fake/core/paths.h"
@@ -205,8 +208,34 @@ TEST_F(SpecialRowsTest, TheBuiltInShellWaitsForAResetAndGivesTheScreenBackWhenIt
   EXPECT_TRUE(machine_.Shows(u"System Date"));
 }
 
-TEST_F(SpecialRowsTest, AControllerIsHealthyOnceItHasBeenChosen) {
+// The repair writes over the screen, as one that shows its progress on the console does.
+struct DrawingRepair {
+  using Self = EFI_DRIVER_HEALTH_PROTOCOL;
+
+  DrawingRepair() : health{LocateProtocol<Self>()} {
+    if (health) original = std::exchange(health->Repair, Repair);
+  }
+  ~DrawingRepair() {
+    if (health) health->Repair = original;
+  }
+
+  static EFI_STATUS EFIAPI Repair(Self* self, EFI_HANDLE controller, EFI_HANDLE child,
+                                  Self::RepairNotify notify) {
+    auto* const output = LocateProtocol<EFI_GRAPHICS_OUTPUT_PROTOCOL>();
+    EFI_GRAPHICS_OUTPUT_BLT_PIXEL black{};
+    output->Blt(output, &black, EfiBltVideoFill, 0, 0, 0, 0, 1024, 768, 0);
+    SystemTable().ConOut->EnableCursor(SystemTable().ConOut, true);
+    return original(self, controller, child, notify);
+  }
+
+  static inline decltype(Self::Repair) original = nullptr;
+  Self* health = nullptr;
+};
+
+TEST_F(SpecialRowsTest, AControllerIsHealthyOnceItHasBeenChosenAndItsRepairLeavesTheScreen) {
   machine_.EnterSetup();
+  const DrawingRepair drawing;
+  ASSERT_TRUE(drawing.health);
   machine_.OpenTab(u"Advanced");
   machine_.OpenRow(u"Driver Health");
   machine_.OpenRow(u"TAVO");
@@ -215,6 +244,10 @@ TEST_F(SpecialRowsTest, AControllerIsHealthyOnceItHasBeenChosen) {
   machine_.ClickText(u"Ok");
   EXPECT_TRUE(machine_.FocusedText().ends_with(u"     Healthy"));
   EXPECT_FALSE(machine_.Shows(u"Repair Required"));
+
+  machine_.Settle();
+  EXPECT_EQ(machine_.PixelsUnlikeSetupsPicture(), 0u);
+  EXPECT_FALSE(machine_.console().mode().CursorVisible);
 }
 
 TEST_F(SpecialRowsTest, TheLanguageRowTranslatesPagesThatWereBuiltBefore) {
