@@ -5,6 +5,7 @@ import fcntl
 import math
 import re
 import tempfile
+import time
 from functools import cache, cached_property
 from pathlib import Path
 from typing import Callable
@@ -100,6 +101,16 @@ class Machine:
 
     def screen(self) -> Screen:
         return Screen(self.guest.picture(), guest_typefaces)
+
+    def settled_screen(self, looks: int = 10) -> Screen:
+        """The screen once two looks 0.3 s apart find it the same, or after `looks` looks."""
+        screen = self.screen()
+        for _ in range(looks):
+            time.sleep(0.3)
+            previous, screen = screen, self.screen()
+            if previous.image == screen.image:
+                break
+        return screen
 
     def wait_for_screen(self, condition: Callable[[Screen], T], what: str = "a screen",
                         seconds: float = DEADLINE) -> T:

@@ -30,6 +30,7 @@ def enter_setup(machine: Machine) -> None:
 
 def click_tab(machine: Machine, title: str) -> None:
     machine.click(machine.wait_for_text(title, within=TAB_ROW))
+    machine.settled_screen()  # A click on a page that is still sliding in may miss its row.
 
 
 def park_pointer(machine: Machine) -> None:

@@ -30,13 +30,7 @@ def place(machine: Machine, text: str) -> Place:
 
 
 def shoot(machine: Machine, file: str) -> None:
-    screen = machine.screen()
-    for _ in range(_LOOKS_FOR_REST):
-        time.sleep(0.3)
-        previous, screen = screen, machine.screen()
-        if previous.image == screen.image:
-            break
-    screen.save(file)
+    machine.settled_screen(_LOOKS_FOR_REST).save(file)
 
 
 STEPS = {
