@@ -4,6 +4,7 @@
 #include "forms/binding/binding.h"
 #include "forms/binding/form_changes.h"
 #include "forms/binding/formset_table.h"
+#include "forms/browser/form_browser.h"
 #include "forms/questions/callbacks.h"
 #include "forms/questions/conditions.h"
 #include "forms/questions/control_value.h"
@@ -13,11 +14,15 @@
 #include "platform/hii/strings.h"
 #include "platform/uefi/protocol.h"
 #include "platform/uefi/protocols/loaded_image.h"
+#include "tests/support/fake_forms_host.h"
 
 namespace guest {
 
 using namespace forms;
 
+namespace {
+
+// The setup data is in the file of the driver that has started the program.
 EFI_STATUS BorrowSetupData() {
   for (const EFI_HANDLE image : LocateHandles<EFI_LOADED_IMAGE_PROTOCOL>()) {
     if (Succeeded(LoadSetupData(image))) return EFI_SUCCESS;
@@ -34,6 +39,24 @@ EFI_STATUS EnterSetup() {
   CallbackAllControls(BrowserAction::kRetrieve);
   ApplyPendingFormChanges();
   return EFI_SUCCESS;
+}
+
+EFI_STATUS Browse(EFI_STATUS (*walk)()) {
+  RETURN_IF_FAILED(BorrowSetupData());
+  RemoveOtherFormBrowsers();
+  const auto browser = InstalledProtocol::Install(nullptr, &FormBrowserInterface());
+  RETURN_IF_FAILED(browser.Status());
+  RETURN_IF_FAILED(EnterSetup());
+  return walk();
+}
+
+}  // namespace
+
+void BrowseAndHalt(FrontEnd& front_end, EFI_STATUS (*walk)()) {
+  const FakeFormsHost host;
+  ConnectFrontEnd(&front_end);
+  board::LogLine("browsing ended: %r", Browse(walk));
+  for (;;) asm volatile("hlt");
 }
 
 const SETUP_CONTROL* FindControl(std::u16string_view formset, std::u16string_view prompt) {

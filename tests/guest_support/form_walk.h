@@ -4,15 +4,15 @@
 
 #include <string_view>
 
+#include "forms/front_end.h"
 #include "forms/model/setup_model.h"
 
 namespace guest {
 
-// The setup data is in the file of the driver that has started the program.
-EFI_STATUS BorrowSetupData();
-
-// Binds every formset and reads its values, as entering setup does.
-EFI_STATUS EnterSetup();
+// Borrows the setup data of the driver that started the program, takes the place of the form
+// browser, binds every formset and reads its values as entering setup does, and then runs `walk`.
+// Logs "browsing ended" with the first failure and halts.
+[[noreturn]] void BrowseAndHalt(forms::FrontEnd& front_end, EFI_STATUS (*walk)());
 
 // The first question whose prompt starts with `prompt` in the formset whose title starts with
 // `formset`; logs the miss.

@@ -5,7 +5,6 @@
 
 #include "board/qemu/serial_log.h"
 #include "engine/saving/save_changes.h"
-#include "forms/browser/form_browser.h"
 #include "forms/config/config_access.h"
 #include "forms/front_end.h"
 #include "forms/model/setup_model.h"
@@ -16,7 +15,6 @@
 #include "platform/uefi/protocol.h"
 #include "platform/uefi/protocols/hii_config_access.h"
 #include "tests/guest_support/form_walk.h"
-#include "tests/support/fake_forms_host.h"
 
 namespace {
 
@@ -45,13 +43,7 @@ EFI_STATUS LogDriversAnswer(const SETUP_VARIABLE& variable) {
   return EFI_SUCCESS;
 }
 
-EFI_STATUS Browse() {
-  RETURN_IF_FAILED(guest::BorrowSetupData());
-  RemoveOtherFormBrowsers();
-  const auto browser = InstalledProtocol::Install(nullptr, &FormBrowserInterface());
-  RETURN_IF_FAILED(browser.Status());
-  RETURN_IF_FAILED(guest::EnterSetup());
-
+EFI_STATUS SetHostName() {
   const SETUP_CONTROL* const control = guest::FindNamedValue(kName);
   if (control == nullptr) return EFI_NOT_FOUND;
   LogLine("host name shown '%s'", Ucs2FromBytes(ReadControlValue(*control).ValueOr({})));
@@ -63,9 +55,6 @@ EFI_STATUS Browse() {
 }  // namespace
 
 EFI_STATUS ImageMain(EFI_HANDLE) {
-  const FakeFormsHost host;
   FrontEnd front_end;
-  ConnectFrontEnd(&front_end);
-  LogLine("browsing ended: %r", Browse());
-  for (;;) asm volatile("hlt");
+  guest::BrowseAndHalt(front_end, SetHostName);
 }

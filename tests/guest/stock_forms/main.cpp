@@ -9,7 +9,6 @@
 #include "forms/binding/formset_table.h"
 #include "forms/binding/hii_packages.h"
 #include "forms/binding/page_links.h"
-#include "forms/browser/form_browser.h"
 #include "forms/front_end.h"
 #include "forms/model/setup_model.h"
 #include "forms/questions/conditions.h"
@@ -19,17 +18,13 @@
 #include "platform/hii/hii_protocols.h"
 #include "platform/hii/strings.h"
 #include "platform/runtime/image_main.h"
-#include "platform/uefi/protocol.h"
 #include "tests/guest_support/form_walk.h"
-#include "tests/support/fake_forms_host.h"
 
 namespace {
 
 using board::LogLine;
 using namespace forms;
-using guest::BorrowSetupData;
 using guest::Choose;
-using guest::EnterSetup;
 using guest::FindControl;
 
 class SavingFrontEnd final : public FrontEnd {
@@ -90,12 +85,7 @@ EFI_STATUS MakeFormsChange() {
   return Choose(u"VLAN", u"VLAN ID:   5", BytesOf(true));
 }
 
-EFI_STATUS Browse() {
-  RETURN_IF_FAILED(BorrowSetupData());
-  RemoveOtherFormBrowsers();
-  const auto browser = InstalledProtocol::Install(nullptr, &FormBrowserInterface());
-  RETURN_IF_FAILED(browser.Status());
-  RETURN_IF_FAILED(EnterSetup());
+EFI_STATUS Walk() {
   ListFormsets();
   ReportText(u"TAVO", u"Card Label");
   const bool is_first_run = ReportText(u"IPv4", u"Local IP Address").empty();
@@ -105,9 +95,6 @@ EFI_STATUS Browse() {
 }  // namespace
 
 EFI_STATUS ImageMain(EFI_HANDLE) {
-  const FakeFormsHost host;
   SavingFrontEnd front_end;
-  ConnectFrontEnd(&front_end);
-  LogLine("browsing ended: %r", Browse());
-  for (;;) asm volatile("hlt");
+  guest::BrowseAndHalt(front_end, Walk);
 }
