@@ -116,9 +116,10 @@ EFI_STATUS SetAccessLevel(AccessLevel level) {
 EFI_STATUS InitPasswordVariable() {
   const ScopeExit free_snapshot = forms::FreeValueSnapshot;
   RETURN_IF_FAILED(forms::BindSetupPages());
-  forms::CallbackAllControls(forms::BrowserAction::kFormOpen);
   RETURN_IF_FAILED(forms::PrepareDefaultCaches());
   RETURN_IF_FAILED(forms::LoadValueCache(&forms::StdDefaultValues()));
+  // As setup does: what a driver hands over as its forms open would be lost to a later load.
+  forms::CallbackAllControls(forms::BrowserAction::kFormOpen);
   forms::CallbackAllControls(forms::BrowserAction::kRetrieve);
   if (forms::ReadVariableValue(forms::kPasswordIndex).size() >= sizeof(PasswordVariable))
     return EFI_SUCCESS;

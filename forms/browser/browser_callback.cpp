@@ -2,12 +2,14 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "forms/config/config_access.h"
 #include "forms/config/config_string.h"
 #include "forms/config/driver_call.h"
 #include "forms/host.h"
 #include "forms/model/setup_model.h"
+#include "forms/values/value_cache.h"
 #include "forms/values/value_fields.h"
 #include "platform/base/text.h"
 #include "platform/hii/hii_protocols.h"
@@ -16,13 +18,19 @@
 namespace forms {
 namespace {
 
+// A driver that answers for a store under another name than its forms declare may call it by
+// either.
+bool IsCalled(const SETUP_VARIABLE& variable, std::u16string_view name) {
+  return variable.name == name || (!variable.config_name.empty() && variable.config_name == name);
+}
+
 // Several instances of a driver have stores of the same name; the caller's own comes first.
 std::optional<uint32_t> FindBufferStore(const EFI_GUID& guid, const char16_t* name) {
   std::optional<uint32_t> found;
   for (uint32_t index = 0; name != nullptr && index < VariableList().size(); ++index) {
     const SETUP_VARIABLE& variable = VariableList()[index];
     if (variable.flags.efi_store || variable.flags.name_value) continue;
-    if (variable.guid != guid || variable.name != name) continue;
+    if (variable.guid != guid || !IsCalled(variable, name)) continue;
     found = index;
     if (variable.handle != nullptr && variable.handle == CurrentCallbackContext().handle) break;
   }
@@ -47,8 +55,9 @@ std::optional<uint32_t> FindDefaultStore() {
 }
 
 // A store that its driver could not be asked for holds what the browser has of it: its defaults.
-Bytes BrowserCopy(uint32_t index, size_t size) {
-  Bytes value = CopyCachedValue(index);
+// What a driver changes is laid over the edits, which it does not replace.
+Bytes BrowserCopy(uint32_t index, size_t size, bool retrieve) {
+  Bytes value = retrieve ? ValueShownToDriver(index) : CopyCachedValue(index);
   if (value.empty() && index < StdDefaultValues().size()) value = StdDefaultValues()[index];
   if (value.size() < size) value.resize(size);
   return value;
@@ -111,7 +120,7 @@ EFI_STATUS BrowserCallback(size_t* size, char16_t* results, bool retrieve,
   if (variable->flags.efi_store) return EFI_INVALID_PARAMETER;
   if (variable->flags.name_value) return EFI_UNSUPPORTED;
 
-  Bytes value = BrowserCopy(*index, variable->size);
+  Bytes value = BrowserCopy(*index, variable->size, retrieve);
   if (value.empty()) return EFI_NOT_FOUND;
   auto header = GetConfigHeader(*variable);
   if (!header) return header.Status();

@@ -66,10 +66,15 @@ EFI_STATUS SavePageTreeVariables(uint16_t page_id) {
   EFI_STATUS first_error = EFI_SUCCESS;
   for (const auto& [index, fields] : *tree) {
     const Bytes stored = ReadVariableValue(index);
-    if (stored.empty()) continue;
+    if (stored.empty()) {
+      // The edits of a store that its driver does not answer for cannot be handed to it.
+      if (IsEditedSinceRead(index) && Succeeded(first_error)) first_error = EFI_NOT_READY;
+      continue;
+    }
     Bytes value = stored;
     CopyFields(fields, CopyCachedValue(index), value);
     const EFI_STATUS status = StoreVariableValue(index, value);
+    if (Succeeded(status)) NoteStoredValue(index, value);
     if (Failed(status) && value != stored && Succeeded(first_error)) first_error = status;
   }
   FreeValueSnapshot();

@@ -6,10 +6,13 @@
 
 #include "forms/config/config_access.h"
 #include "forms/host.h"
+#include "forms/ifr/question.h"
 #include "forms/model/setup_model.h"
+#include "forms/questions/control_value.h"
 #include "forms/values/order_images.h"
 #include "forms/values/password_fields.h"
 #include "platform/base/instance.h"
+#include "platform/base/scope_exit.h"
 #include "platform/hii/strings.h"
 #include "platform/uefi/variable.h"
 
@@ -22,7 +25,10 @@ struct Caches {
   ValueCache mfg_defaults;
   ValueCache at_entry;
   ValueCache snapshot;   // The values as last read from storage.
-  ValueCache last_read;  // For each entry of CurrentValues(), what storage held when it was read.
+  // For each entry of CurrentValues(), what storage held when it was read, or the fallback that
+  // stood in for a value that could not be read.
+  ValueCache last_read;
+  bool is_reading_store = false;  // While a driver is asked for one of its stores.
   std::vector<uint32_t> added_without_value;
   bool is_batching = false;
   std::vector<EFI_HII_HANDLE> called_drivers;
@@ -52,14 +58,47 @@ void NoteRead(uint32_t index, const Bytes& stored) {
   last_read[index] = stored;
 }
 
-// The driver's new value with the edits made since `before` was read. Where the sizes differ no
+struct Field {
+  size_t offset;
+  size_t width;
+};
+
+// The parts of a store that its questions show.
+std::vector<Field> QuestionFields(uint32_t index) {
+  std::vector<Field> fields;
+  for (const SETUP_PAGE& page : PageList()) {
+    if (!page.IsBound()) continue;
+    for (const SETUP_CONTROL& control : page.controls) {
+      if (control.variable_index != index || !HasStoredValue(control)) continue;
+      fields.push_back({GetQuestionOffset(control), GetQuestionWidth(control.opcode)});
+    }
+  }
+  return fields;
+}
+
+// The driver's new value with the edits made since `before` was read. A question's field comes
+// whole from the edit when the user changed it, else whole from the driver: a mixture of the two,
+// such as half of a number or of a name, is a value that nobody chose. Bytes that no question
+// shows have no field to keep whole, and an edited one of them stays. Where the sizes differ no
 // byte can be matched, and an edited value stays as it is.
-Bytes MergeEdits(const Bytes& before, const Bytes& edited, const Bytes& now) {
+Bytes MergeEdits(const Bytes& before, const Bytes& edited, const Bytes& now,
+                 const std::vector<Field>& fields) {
   if (edited == before) return now;
   if (before.size() != now.size() || edited.size() != now.size()) return edited;
   Bytes merged = now;
+  std::vector<bool> in_field(merged.size());
+  for (const auto [offset, width] : fields) {
+    if (offset >= merged.size()) continue;
+    std::fill_n(in_field.begin() + offset, std::min(width, merged.size() - offset), true);
+  }
   for (size_t at = 0; at < merged.size(); ++at) {
-    if (edited[at] != before[at]) merged[at] = edited[at];
+    if (!in_field[at] && edited[at] != before[at]) merged[at] = edited[at];
+  }
+  for (const auto [offset, width] : fields) {
+    if (offset >= merged.size()) continue;
+    const auto from = edited.begin() + offset;
+    const auto to = from + std::min(width, merged.size() - offset);
+    if (!std::equal(from, to, before.begin() + offset)) std::copy(from, to, merged.begin() + offset);
   }
   return merged;
 }
@@ -67,10 +106,11 @@ Bytes MergeEdits(const Bytes& before, const Bytes& edited, const Bytes& now) {
 // The language and the orders are held as images of another shape than their records.
 bool HasRecordLayout(uint32_t index) { return index != kLanguageIndex && !IsOrderVariable(index); }
 
-// The language and the orders belong to the engine.
+// The language and the orders belong to the engine, as do the stores of its own forms.
 bool IsDriverStore(uint32_t index, const SETUP_VARIABLE& variable, EFI_HII_HANDLE handle) {
-  return variable.handle != nullptr && (handle == nullptr || variable.handle == handle) &&
-         !variable.flags.cache_only && HasRecordLayout(index);
+  return variable.handle != nullptr && variable.handle != EngineHiiHandle() &&
+         (handle == nullptr || variable.handle == handle) && !variable.flags.cache_only &&
+         HasRecordLayout(index);
 }
 
 void ReloadStores(EFI_HII_HANDLE handle) {
@@ -82,7 +122,7 @@ void ReloadStores(EFI_HII_HANDLE handle) {
     const Bytes now = ReadVariableValue(index);
     if (now.empty()) continue;
     const Bytes before = index < caches.last_read.size() ? caches.last_read[index] : Bytes{};
-    const Bytes merged = MergeEdits(before, CurrentValues()[index], now);
+    const Bytes merged = MergeEdits(before, CurrentValues()[index], now, QuestionFields(index));
     // A copy keeps the buffer, which other drivers may hold on to, where its size allows.
     CurrentValues()[index] = merged;
     NoteRead(index, now);
@@ -131,11 +171,13 @@ EFI_STATUS LoadValueCache(const ValueCache* fallback) {
     buffers[index] = falls_back ? (*fallback)[index] : stored[index];
     if (has_default) FillFromDefaults(index, (*fallback)[index], buffers[index]);
   }
+  // A value that could not be read is stood in for by its fallback as if that had been read: it is
+  // no edit, and the first read that succeeds replaces it.
+  Instance<Caches>().last_read = buffers;
   for (const VariableIndex index : kOrderIndices) {
     if (index < buffers.size()) MaskDisabledEntries(index, buffers[index]);
   }
   CurrentValues() = std::move(buffers);
-  Instance<Caches>().last_read = stored;
   return EFI_SUCCESS;
 }
 
@@ -176,6 +218,7 @@ Bytes ReadVariableValue(uint32_t index) {
   if (!variable) return {};
   if (variable->flags.cache_only) return CopyCachedValue(index);
   if (!IsUefiVariable(index, *variable)) {
+    const ScopedValue reading{Instance<Caches>().is_reading_store, true};
     return ExtractVariableBuffer(index, 0, variable->size).ValueOr({});
   }
   return ReadVariableAlloc({variable->name, variable->guid}, &Attributes(*variable)).ValueOr({});
@@ -198,8 +241,11 @@ EFI_STATUS StoreVariableValue(uint32_t index, ByteSpan value) {
 
 EFI_STATUS WriteVariableValue(uint32_t index, ByteSpan value) {
   RETURN_IF_FAILED(StoreVariableValue(index, value));
+  NoteStoredValue(index, value);
   return RefreshCachedValue(index);
 }
+
+void NoteStoredValue(uint32_t index, ByteSpan value) { NoteRead(index, ToVector(value)); }
 
 EFI_STATUS RefreshCachedValue(uint32_t index) {
   if (CurrentValues().empty()) RETURN_IF_FAILED(LoadValueCache());
@@ -217,6 +263,12 @@ void ReloadCacheEntry(ValueCache& cache, uint32_t index) {
 
 Bytes CopyCachedValue(uint32_t index) {
   return index < CurrentValues().size() ? CurrentValues()[index] : Bytes{};
+}
+
+Bytes ValueShownToDriver(uint32_t index) {
+  const ValueCache& last_read = Instance<Caches>().last_read;
+  if (!Instance<Caches>().is_reading_store) return CopyCachedValue(index);
+  return index < last_read.size() ? last_read[index] : Bytes{};
 }
 
 Bytes GetVariableByIndex(uint32_t index) {

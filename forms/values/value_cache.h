@@ -67,6 +67,10 @@ EFI_STATUS WriteVariableValue(uint32_t index, ByteSpan value);
 // Stores the value, unless the variable is not saved, and leaves the cache alone.
 EFI_STATUS StoreVariableValue(uint32_t index, ByteSpan value);
 
+// Takes what was stored for what storage holds, as though it had been read: what the cache holds
+// of it is no longer an edit.
+void NoteStoredValue(uint32_t index, ByteSpan value);
+
 // Replaces the cached value by the stored one, if any. Builds the cache when it is missing.
 EFI_STATUS RefreshCachedValue(uint32_t index);
 void ReloadCacheEntry(ValueCache& cache, uint32_t index);
@@ -74,11 +78,18 @@ void ReloadCacheEntry(ValueCache& cache, uint32_t index);
 // The value being edited: empty when there is none.
 Bytes CopyCachedValue(uint32_t index);
 
+// What a driver that asks the browser for one of its stores is given: the value being edited, or,
+// while one of its stores is being read from it, the value as last read, so that a driver which
+// answers from the browser's data cannot hand the edits back as what it holds. Empty when there is
+// none.
+Bytes ValueShownToDriver(uint32_t index);
+
 // Whether the value being edited differs from what storage held when it was last read.
 bool IsEditedSinceRead(uint32_t index);
 
-// Reads the stores of the formset of `handle` again, or those of every formset, since their driver
-// may have changed them. The bytes that were edited since the last read keep their edits.
+// Reads the stores of the formset of `handle` again, or those of every other driver's formset,
+// since their driver may have changed them. A question's field that was edited since the last read
+// keeps the edit whole; every other one takes the driver's value.
 void ReloadDriverStores(EFI_HII_HANDLE handle);
 void ReloadAllDriverStores();
 

@@ -14,7 +14,9 @@ TestDriver::TestDriver() {
   struct Operations {
     static EFI_STATUS EFIAPI Extract(Self* self, const char16_t* request, const char16_t** progress,
                                      char16_t** results) {
-      const Bytes& stored = static_cast<TestDriver*>(self)->stored;
+      const auto& driver = *static_cast<TestDriver*>(self);
+      RETURN_IF_FAILED(driver.extract_status);
+      const Bytes& stored = driver.stored;
       return HiiConfigRouting()->BlockToConfig(HiiConfigRouting(), request, stored.data(),
                                                stored.size(), results, progress);
     }
@@ -23,8 +25,10 @@ TestDriver::TestDriver() {
       driver.routed.emplace_back(text);
       RETURN_IF_FAILED(driver.route_status);
       size_t size = driver.stored.size();
-      return HiiConfigRouting()->ConfigToBlock(HiiConfigRouting(), text, driver.stored.data(),
-                                               &size, progress);
+      RETURN_IF_FAILED(HiiConfigRouting()->ConfigToBlock(HiiConfigRouting(), text,
+                                                         driver.stored.data(), &size, progress));
+      driver.on_route(driver.stored);
+      return EFI_SUCCESS;
     }
     static EFI_STATUS EFIAPI Call(Self* self, EFI_BROWSER_ACTION action, uint16_t question,
                                   uint8_t type, EFI_IFR_TYPE_VALUE* value,

@@ -52,7 +52,10 @@ struct TestDriver : EFI_HII_CONFIG_ACCESS_PROTOCOL {
 
   Bytes stored = Bytes(3);
   std::vector<std::u16string> routed;
+  EFI_STATUS extract_status = EFI_SUCCESS;  // What a driver that cannot answer yet says.
   EFI_STATUS route_status = EFI_SUCCESS;
+  // What the driver makes of what it is handed, once it has taken it.
+  std::function<void(Bytes&)> on_route = [](Bytes&) {};
   std::function<EFI_STATUS(const Call&)> on_callback = [](const Call&) { return EFI_UNSUPPORTED; };
   DevicePath path;
   EFI_HII_HANDLE handle = nullptr;

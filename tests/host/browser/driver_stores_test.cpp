@@ -1,0 +1,190 @@
+// Another driver's stores read again: what the driver changed on its own shows, the edits stay
+// whole, and a save hands the driver what was edited.
+
+#include "engine/saving/save_changes.h"
+#include "forms/browser/form_browser.h"
+#include "platform/hii/hii_protocols.h"
+#include "tests/host/browser/browser_test.h"
+
+namespace {
+
+using namespace forms;
+using namespace ifr;
+using testing::ElementsAre;
+using Call = TestDriver::Call;
+
+class DriverStoresTest : public BrowserTest {
+ protected:
+  // Answers from what the browser holds of its store, as some drivers do. What it is handed it
+  // keeps in `stored`, where it never looks.
+  static EFI_STATUS EFIAPI ExtractFromBrowser(EFI_HII_CONFIG_ACCESS_PROTOCOL* /*self*/,
+                                              const char16_t* request, const char16_t** progress,
+                                              char16_t** results) {
+    if (request == nullptr) return EFI_NOT_FOUND;
+    auto& browser = FormBrowserInterface();
+    std::vector<char16_t> held(128);
+    size_t size = held.size() * sizeof(char16_t);
+    RETURN_IF_FAILED(
+        browser.BrowserCallback(&browser, &size, held.data(), true, &kGuid, u"Store"));
+    const std::u16string_view text = request;
+    const std::u16string configuration =
+        std::u16string{text.substr(0, text.find(u"&OFFSET="))} + u"&" + held.data();
+    Bytes block(3);
+    size = block.size();
+    auto* const routing = HiiConfigRouting();
+    RETURN_IF_FAILED(routing->ConfigToBlock(routing, configuration.c_str(), block.data(), &size,
+                                            progress));
+    return routing->BlockToConfig(routing, request, block.data(), block.size(), results,
+                                  progress);
+  }
+
+  // A driver's button on form 1 that asks for `request` and first lets `act` change its store.
+  void PressButton(EFI_BROWSER_ACTION_REQUEST request, const std::function<void()>& act) {
+    driver_.on_callback = [=](const Call& call) {
+      act();
+      call.request = request;
+      return EFI_SUCCESS;
+    };
+    InvokeActionControlCallback(Control(kButton));
+  }
+
+  static constexpr uint16_t kButton = 9;
+};
+
+TEST_F(DriverStoresTest, AReadAgainTakesEachQuestionsFieldWholeFromTheEditOrTheDriver) {
+  driver_.stored = Bytes(8);
+  // A name of two characters, a number of two bytes, and two bytes that no question shows.
+  EnterSetupWith({Form(1, {String({1, 1, 0}, 2),
+                           QuestionCode(Op::kNumeric, {2, 1, 4}, {0x11, 0, 0, 0xFF, 0xFF, 1, 0})})});
+  const uint32_t store = Control(1).variable_index;
+  const struct {
+    const char* what;
+    Bytes read, edited, driver, shown;
+  } kCases[] = {
+      {"a name that the driver writes in capitals",
+       {'a', 0, 'b', 0, 0, 1, 0, 0},
+       {'a', 0, 'c', 0, 0, 1, 0, 0},
+       {'A', 0, 'C', 0, 0, 1, 0, 0},
+       {'a', 0, 'c', 0, 0, 1, 0, 0}},
+      {"a number edited from 0x100 to 0x101 that the driver makes 0x200",
+       {'a', 0, 'b', 0, 0x00, 0x01, 0, 0},
+       {'a', 0, 'b', 0, 0x01, 0x01, 0, 0},
+       {'a', 0, 'b', 0, 0x00, 0x02, 0, 0},
+       {'a', 0, 'b', 0, 0x01, 0x01, 0, 0}},
+      {"a field without an edit follows the driver",
+       {'a', 0, 'b', 0, 0, 1, 0, 0},
+       {'a', 0, 'b', 0, 5, 0, 0, 0},
+       {'A', 0, 'B', 0, 0, 2, 0, 0},
+       {'A', 0, 'B', 0, 5, 0, 0, 0}},
+      {"a byte that no question shows keeps its own edit",
+       {'a', 0, 'b', 0, 0, 1, 1, 2},
+       {'a', 0, 'b', 0, 0, 1, 9, 2},
+       {'a', 0, 'b', 0, 0, 1, 3, 4},
+       {'a', 0, 'b', 0, 0, 1, 9, 4}},
+  };
+  for (const auto& test : kCases) {
+    driver_.stored = test.read;
+    ASSERT_EQ(RefreshCachedValue(store), EFI_SUCCESS);
+    CurrentValues()[store] = test.edited;
+    driver_.stored = test.driver;
+    ReloadDriverStores(driver_.handle);
+    EXPECT_EQ(CurrentValues()[store], test.shown) << test.what;
+  }
+}
+
+TEST_F(DriverStoresTest, AStoreThatAnswersOnlyOnceItsFormIsOpenFollowsItsDriver) {
+  driver_.stored = {4, 5, 6};
+  driver_.extract_status = EFI_NOT_READY;
+  driver_.on_callback = [&](const Call& call) {
+    if (call.action == EFI_BROWSER_ACTION_FORM_OPEN) driver_.extract_status = EFI_SUCCESS;
+    return EFI_UNSUPPORTED;
+  };
+  const Bytes seven = Default(0, ValueType::kUint8, {7});
+  EnterSetupWith(
+      {Form(1, {Numeric({1, 1, 0, kInteractive}, {seven}), Numeric({2, 1, 1}, {seven})})});
+  const uint32_t store = Control(1).variable_index;
+  EXPECT_THAT(CurrentValues()[store], ElementsAre(7, 7, 0));
+
+  // As setup opens the forms.
+  CallbackAllControls(BrowserAction::kFormOpen);
+  EXPECT_THAT(CurrentValues()[store], ElementsAre(4, 5, 6));
+  driver_.stored[1] = 8;
+  ReloadDriverStores(driver_.handle);
+  EXPECT_THAT(CurrentValues()[store], ElementsAre(4, 8, 6));
+  EXPECT_EQ(engine::SaveChanges(), EFI_SUCCESS);
+  EXPECT_THAT(driver_.routed, testing::IsEmpty());
+}
+
+// The defaults that stand in for a store that its driver never answers for are no edit.
+TEST_F(DriverStoresTest, ASaveHandsOverOnlyAStoreThatWasEditedSinceItWasRead) {
+  driver_.extract_status = EFI_NOT_READY;
+  EnterSetupWith({Form(1, {Numeric({1, 1, 0}, {Default(0, ValueType::kUint8, {7})})})});
+  EXPECT_EQ(engine::SaveChanges(), EFI_SUCCESS);
+  EXPECT_THAT(driver_.routed, testing::IsEmpty());
+
+  Edit(Control(1), {3});
+  for (int save = 0; save < 2; ++save) EXPECT_EQ(engine::SaveChanges(), EFI_SUCCESS);
+  ASSERT_EQ(driver_.routed.size(), 1);
+  EXPECT_THAT(driver_.stored, ElementsAre(3, 0, 0));
+}
+
+TEST_F(DriverStoresTest, ADriverThatAnswersFromTheBrowsersDataIsHandedTheEdit) {
+  driver_.ExtractConfig = ExtractFromBrowser;
+  EnterSetupWith({Form(1, {Numeric({1, 1, 0, kInteractive}), Numeric({2, 1, 1})})});
+  const uint32_t store = Control(1).variable_index;
+  driver_.on_callback = [](const Call&) { return EFI_SUCCESS; };
+  Edit(Control(1), {5});
+  EXPECT_THAT(CurrentValues()[store], ElementsAre(5, 0, 0));
+
+  EXPECT_EQ(engine::SaveChanges(), EFI_SUCCESS);
+  EXPECT_THAT(driver_.stored, ElementsAre(5, 0, 0));
+  EXPECT_THAT(CurrentValues()[store], ElementsAre(5, 0, 0));
+  EXPECT_EQ(engine::SaveChanges(), EFI_SUCCESS);
+  EXPECT_EQ(driver_.routed.size(), 1);
+}
+
+TEST_F(DriverStoresTest, BrowserCallbackFindsAStoreByTheNameItsDriverAnswersFor) {
+  EnterSetupWith({Form(1, {Numeric({1, 1, 0}), Numeric({2, 1, 1}),
+                           QuestionCode(Op::kAction, {kButton, 0, 0, kInteractive}, {})})});
+  const uint32_t store = Control(1).variable_index;
+  // As a read under the name that the forms declare would have taught it.
+  VariableList()[store].config_name = u"Config";
+  std::u16string change = u"OFFSET=1&WIDTH=1&VALUE=07";
+  EFI_STATUS answer = EFI_NOT_STARTED;
+  PressButton(EFI_BROWSER_ACTION_REQUEST_NONE, [&] {
+    auto& browser = FormBrowserInterface();
+    size_t size = (change.size() + 1) * sizeof(char16_t);
+    answer = browser.BrowserCallback(&browser, &size, change.data(), false, &kGuid, u"Config");
+  });
+  EXPECT_EQ(answer, EFI_SUCCESS);
+  EXPECT_THAT(CurrentValues()[store], ElementsAre(0, 7, 0));
+}
+
+// Form 1 reaches form 2; form 3 is apart. The driver asks for them while it is called with others,
+// as when the forms open, so that its stores are read again only once it is done.
+TEST_F(DriverStoresTest, AFormsOwnSubmitOrDiscardReadsItsStoresAgain) {
+  driver_.stored = {1, 2, 3};
+  EnterSetupWith({
+      Form(1, {Numeric({1, 1, 0}), Ref({}, 2),
+               QuestionCode(Op::kAction, {kButton, 0, 0, kInteractive}, {})}),
+      Form(2, {Numeric({2, 1, 1})}),
+      Form(3, {Numeric({3, 1, 2})}),
+  });
+  const uint32_t store = Control(1).variable_index;
+  front_end_.open_page = Page(1).page_id;
+  const DriverCallBatch batch;
+
+  // What the driver changed before the submit is not undone by it, and what it makes of what it
+  // is handed shows.
+  Edit(Control(1), {5});
+  driver_.on_route = [](Bytes& stored) { stored[0] *= 2; };
+  PressButton(EFI_BROWSER_ACTION_REQUEST_FORM_APPLY, [&] { driver_.stored[1] = 8; });
+  EXPECT_THAT(driver_.stored, ElementsAre(10, 8, 3));
+  EXPECT_THAT(CurrentValues()[store], ElementsAre(10, 8, 3));
+
+  // A discard shows what the driver holds, also outside the form.
+  PressButton(EFI_BROWSER_ACTION_REQUEST_FORM_DISCARD, [&] { driver_.stored = {4, 5, 6}; });
+  EXPECT_THAT(CurrentValues()[store], ElementsAre(4, 5, 6));
+}
+
+}  // namespace
