@@ -79,6 +79,10 @@ void GrowValueCaches(EFI_HII_HANDLE handle, size_t previous_variable_count) {
   for (const SETUP_PAGE& page : PageList()) {
     if (page.handle == handle && page.IsBound()) LoadPageDefaults(page, previous_variable_count);
   }
+  // The defaults that stand in for a store that could not be read are no edit.
+  for (size_t index = previous_variable_count; index < CurrentValues().size(); ++index) {
+    if (WasAddedWithoutValue(index)) NoteValueAsRead(index, CurrentValues()[index]);
+  }
 }
 
 void ApplyPackageChange(const PackageChange& change) {

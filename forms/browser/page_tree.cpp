@@ -74,7 +74,7 @@ EFI_STATUS SavePageTreeVariables(uint16_t page_id) {
     Bytes value = stored;
     CopyFields(fields, CopyCachedValue(index), value);
     const EFI_STATUS status = StoreVariableValue(index, value);
-    if (Succeeded(status)) NoteStoredValue(index, value);
+    if (Succeeded(status)) NoteValueAsRead(index, value);
     if (Failed(status) && value != stored && Succeeded(first_error)) first_error = status;
   }
   FreeValueSnapshot();

@@ -241,11 +241,11 @@ EFI_STATUS StoreVariableValue(uint32_t index, ByteSpan value) {
 
 EFI_STATUS WriteVariableValue(uint32_t index, ByteSpan value) {
   RETURN_IF_FAILED(StoreVariableValue(index, value));
-  NoteStoredValue(index, value);
+  NoteValueAsRead(index, value);
   return RefreshCachedValue(index);
 }
 
-void NoteStoredValue(uint32_t index, ByteSpan value) { NoteRead(index, ToVector(value)); }
+void NoteValueAsRead(uint32_t index, ByteSpan value) { NoteRead(index, ToVector(value)); }
 
 EFI_STATUS RefreshCachedValue(uint32_t index) {
   if (CurrentValues().empty()) RETURN_IF_FAILED(LoadValueCache());

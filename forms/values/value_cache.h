@@ -67,9 +67,10 @@ EFI_STATUS WriteVariableValue(uint32_t index, ByteSpan value);
 // Stores the value, unless the variable is not saved, and leaves the cache alone.
 EFI_STATUS StoreVariableValue(uint32_t index, ByteSpan value);
 
-// Takes what was stored for what storage holds, as though it had been read: what the cache holds
-// of it is no longer an edit.
-void NoteStoredValue(uint32_t index, ByteSpan value);
+// Takes `value` for what storage holds, as though it had been read: what the cache holds of it is
+// then no edit. For a value just stored, and for defaults that stand in for one that could not be
+// read.
+void NoteValueAsRead(uint32_t index, ByteSpan value);
 
 // Replaces the cached value by the stored one, if any. Builds the cache when it is missing.
 EFI_STATUS RefreshCachedValue(uint32_t index);

@@ -12,11 +12,14 @@
 #include "gui/toolkit/widgets/combo_box.h"
 #include "gui/toolkit/widgets/list_box.h"
 #include "platform/hii/hii_protocols.h"
+#include "platform/uefi/device_path.h"
 #include "platform/uefi/protocol.h"
+#include "platform/uefi/protocols/form_browser.h"
 #include "platform/uefi/protocols/graphics_output.h"
 #include "platform/uefi/protocols/hii_config_access.h"
 #include "platform/uefi/protocols/simple_text_output.h"
 #include "platform/uefi/tables.h"
+#include "tests/formsets/handover.h"
 #include "tests/formsets/rows.h"
 #include "tests/support/setup_machine.h"
 
@@ -279,6 +282,78 @@ TEST_F(DriverFormsTest, AHotKeyRunsOnceAndOnlyF12ReachesBehindADialog) {
   machine_.Press(SCAN_F12);
   if (machine_.Find(u"Ok")) machine_.Press(SCAN_ESC);  // There is no drive for the screenshot.
   EXPECT_EQ(runs, 1);
+}
+
+TEST_F(DriverFormsTest, EnteringAFormsetAgainShowsWhatItsDriverHoldsNow) {
+  OpenRows({.offset = 3});
+  EXPECT_EQ(RowText(u"Offset"), u"Offset | 3");
+  machine_.Press(SCAN_ESC);
+  ASSERT_TRUE(machine_.Shows(u"Advanced\\Driver Settings"));
+  machine_.variables().Set(kRowsVariable, BytesOf(RowsStore{.offset = 7}));
+  machine_.OpenRow(u"Rows");
+  EXPECT_EQ(RowText(u"Offset"), u"Offset | 7");
+}
+
+// Fills in its level through the browser's copy as its form opens, as some drivers do with what
+// they find out only then; its own copy does not have it.
+struct HandingOverDriver {
+  using Self = EFI_HII_CONFIG_ACCESS_PROTOCOL;
+  using Store = handover_formset::HandoverStore;
+
+  static EFI_STATUS EFIAPI Extract(Self* /*self*/, const char16_t* request,
+                                   const char16_t** progress, char16_t** results) {
+    if (request == nullptr) return EFI_NOT_FOUND;
+    return HiiConfigRouting()->BlockToConfig(HiiConfigRouting(), request, BytesOf(stored).data(),
+                                             sizeof(stored), results, progress);
+  }
+  static EFI_STATUS EFIAPI Route(Self* /*self*/, const char16_t* configuration,
+                                 const char16_t** progress) {
+    size_t size = sizeof(stored);
+    return HiiConfigRouting()->ConfigToBlock(HiiConfigRouting(), configuration,
+                                             MutableBytesOf(stored).data(), &size, progress);
+  }
+  static EFI_STATUS EFIAPI Callback(Self* /*self*/, EFI_BROWSER_ACTION action,
+                                    uint16_t /*question*/, uint8_t /*type*/,
+                                    EFI_IFR_TYPE_VALUE* /*value*/,
+                                    EFI_BROWSER_ACTION_REQUEST* /*request*/) {
+    if (action != EFI_BROWSER_ACTION_FORM_OPEN) return EFI_UNSUPPORTED;
+    auto* const browser = LocateProtocol<EFI_FORM_BROWSER2_PROTOCOL>();
+    std::u16string level = u"OFFSET=0&WIDTH=1&VALUE=07";
+    size_t size = (level.size() + 1) * sizeof(char16_t);
+    return browser->BrowserCallback(browser, &size, level.data(), false, &Store::kGuid,
+                                    Store::kName);
+  }
+
+  static EFI_STATUS Install() {
+    static const DevicePath path =
+        DevicePath{}.Append(NodeKind::kHardwareVendor, BytesOf(Store::kGuid));
+    static Self access{Extract, Route, Callback};
+    EFI_HANDLE driver = nullptr;
+    RETURN_IF_FAILED(BootServices().InstallProtocolInterface(
+        &driver, &EFI_DEVICE_PATH_PROTOCOL::kGuid, EFI_NATIVE_INTERFACE,
+        const_cast<EFI_DEVICE_PATH_PROTOCOL*>(path.Get())));
+    RETURN_IF_FAILED(BootServices().InstallProtocolInterface(
+        &driver, &Self::kGuid, EFI_NATIVE_INTERFACE, &access));
+    EFI_HII_HANDLE handle = nullptr;
+    return HiiDatabase()->NewPackageList(
+        HiiDatabase(),
+        reinterpret_cast<const EFI_HII_PACKAGE_LIST_HEADER*>(
+            handover_formset::PackageList().data()),
+        driver, &handle);
+  }
+
+  static inline Store stored;
+};
+
+TEST_F(DriverFormsTest, WhatADriverHandsOverAsItsFormOpensOutlastsTheLoadingOfValues) {
+  HandingOverDriver::stored = {.level = 1, .count = 2};
+  machine_.Boot();
+  ASSERT_EQ(machine_.Call(HandingOverDriver::Install), EFI_SUCCESS);
+  machine_.Press(SCAN_DELETE);
+  machine_.WaitForSetup();
+  OpenFormset(u"Handover");
+  EXPECT_EQ(RowText(u"Level"), u"Level | 7");
+  EXPECT_EQ(RowText(u"Count"), u"Count | 2");
 }
 
 }  // namespace

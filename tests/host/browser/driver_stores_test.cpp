@@ -1,6 +1,7 @@
 // Another driver's stores read again: what the driver changed on its own shows, the edits stay
 // whole, and a save hands the driver what was edited.
 
+#include "engine/passwords/setup_passwords.h"
 #include "engine/saving/save_changes.h"
 #include "forms/browser/form_browser.h"
 #include "platform/hii/hii_protocols.h"
@@ -115,6 +116,23 @@ TEST_F(DriverStoresTest, AStoreThatAnswersOnlyOnceItsFormIsOpenFollowsItsDriver)
   EXPECT_THAT(driver_.routed, testing::IsEmpty());
 }
 
+TEST_F(DriverStoresTest, AStoreThatArrivesUnreadableWhileSetupRunsFollowsItsDriver) {
+  EnterSetup();
+  driver_.stored = {4, 5, 6};
+  driver_.extract_status = EFI_NOT_READY;
+  Install(driver_, Formset(kGuid, {VarStore(1, kGuid, "Store", 3),
+                                   Form(1, {Numeric({1, 1, 0}, {Default(0, ValueType::kUint8, {7})})})}));
+  ApplyPendingFormChanges();
+  const uint32_t store = Control(1).variable_index;
+  EXPECT_EQ(ValueOf(Control(1)), Bytes{7});
+
+  driver_.extract_status = EFI_SUCCESS;
+  ReloadDriverStores(driver_.handle);
+  EXPECT_THAT(CurrentValues()[store], ElementsAre(4, 5, 6));
+  EXPECT_EQ(engine::SaveChanges(), EFI_SUCCESS);
+  EXPECT_THAT(driver_.routed, testing::IsEmpty());
+}
+
 // The defaults that stand in for a store that its driver never answers for are no edit.
 TEST_F(DriverStoresTest, ASaveHandsOverOnlyAStoreThatWasEditedSinceItWasRead) {
   driver_.extract_status = EFI_NOT_READY;
@@ -185,6 +203,23 @@ TEST_F(DriverStoresTest, AFormsOwnSubmitOrDiscardReadsItsStoresAgain) {
   // A discard shows what the driver holds, also outside the form.
   PressButton(EFI_BROWSER_ACTION_REQUEST_FORM_DISCARD, [&] { driver_.stored = {4, 5, 6}; });
   EXPECT_THAT(CurrentValues()[store], ElementsAre(4, 5, 6));
+}
+
+// Binding the forms to find the password's defaults opens them as setup does: what a driver hands
+// over as its form opens is not lost to the loading of values.
+TEST_F(DriverStoresTest, ThePasswordsDefaultsKeepWhatADriverHandsOverAsItsFormOpens) {
+  driver_.stored = {1, 2, 3};
+  Install(driver_, Formset(kGuid, {VarStore(1, kGuid, "Store", 3),
+                                   Form(1, {Numeric({1, 1, 0, kInteractive})})}));
+  std::u16string change = u"OFFSET=1&WIDTH=1&VALUE=07";
+  driver_.on_callback = [&](const Call& call) {
+    if (call.action != EFI_BROWSER_ACTION_FORM_OPEN) return EFI_UNSUPPORTED;
+    auto& browser = FormBrowserInterface();
+    size_t size = (change.size() + 1) * sizeof(char16_t);
+    return browser.BrowserCallback(&browser, &size, change.data(), false, &kGuid, u"Store");
+  };
+  engine::InitPasswordVariable();
+  EXPECT_THAT(CurrentValues()[*FindVariable(u"Store", kGuid)], ElementsAre(1, 7, 3));
 }
 
 }  // namespace
