@@ -24,7 +24,7 @@ struct Caches {
   ValueCache std_defaults;
   ValueCache mfg_defaults;
   ValueCache at_entry;
-  ValueCache snapshot;   // The values as last read from storage.
+  ValueCache snapshot;  // The values as last read from storage.
   // For each entry of CurrentValues(), what storage held when it was read, or the fallback that
   // stood in for a value that could not be read.
   ValueCache last_read;
@@ -98,7 +98,8 @@ Bytes MergeEdits(const Bytes& before, const Bytes& edited, const Bytes& now,
     if (offset >= merged.size()) continue;
     const auto from = edited.begin() + offset;
     const auto to = from + std::min(width, merged.size() - offset);
-    if (!std::equal(from, to, before.begin() + offset)) std::copy(from, to, merged.begin() + offset);
+    if (!std::equal(from, to, before.begin() + offset))
+      std::copy(from, to, merged.begin() + offset);
   }
   return merged;
 }

@@ -332,14 +332,13 @@ struct HandingOverDriver {
     RETURN_IF_FAILED(BootServices().InstallProtocolInterface(
         &driver, &EFI_DEVICE_PATH_PROTOCOL::kGuid, EFI_NATIVE_INTERFACE,
         const_cast<EFI_DEVICE_PATH_PROTOCOL*>(path.Get())));
-    RETURN_IF_FAILED(BootServices().InstallProtocolInterface(
-        &driver, &Self::kGuid, EFI_NATIVE_INTERFACE, &access));
+    RETURN_IF_FAILED(BootServices().InstallProtocolInterface(&driver, &Self::kGuid,
+                                                             EFI_NATIVE_INTERFACE, &access));
     EFI_HII_HANDLE handle = nullptr;
-    return HiiDatabase()->NewPackageList(
-        HiiDatabase(),
-        reinterpret_cast<const EFI_HII_PACKAGE_LIST_HEADER*>(
-            handover_formset::PackageList().data()),
-        driver, &handle);
+    return HiiDatabase()->NewPackageList(HiiDatabase(),
+                                         reinterpret_cast<const EFI_HII_PACKAGE_LIST_HEADER*>(
+                                             handover_formset::PackageList().data()),
+                                         driver, &handle);
   }
 
   static inline Store stored;

@@ -25,18 +25,16 @@ class DriverStoresTest : public BrowserTest {
     auto& browser = FormBrowserInterface();
     std::vector<char16_t> held(128);
     size_t size = held.size() * sizeof(char16_t);
-    RETURN_IF_FAILED(
-        browser.BrowserCallback(&browser, &size, held.data(), true, &kGuid, u"Store"));
+    RETURN_IF_FAILED(browser.BrowserCallback(&browser, &size, held.data(), true, &kGuid, u"Store"));
     const std::u16string_view text = request;
     const std::u16string configuration =
         std::u16string{text.substr(0, text.find(u"&OFFSET="))} + u"&" + held.data();
     Bytes block(3);
     size = block.size();
     auto* const routing = HiiConfigRouting();
-    RETURN_IF_FAILED(routing->ConfigToBlock(routing, configuration.c_str(), block.data(), &size,
-                                            progress));
-    return routing->BlockToConfig(routing, request, block.data(), block.size(), results,
-                                  progress);
+    RETURN_IF_FAILED(
+        routing->ConfigToBlock(routing, configuration.c_str(), block.data(), &size, progress));
+    return routing->BlockToConfig(routing, request, block.data(), block.size(), results, progress);
   }
 
   // A driver's button on form 1 that asks for `request` and first lets `act` change its store.
@@ -55,8 +53,8 @@ class DriverStoresTest : public BrowserTest {
 TEST_F(DriverStoresTest, AReadAgainTakesEachQuestionsFieldWholeFromTheEditOrTheDriver) {
   driver_.stored = Bytes(8);
   // A name of two characters, a number of two bytes, and two bytes that no question shows.
-  EnterSetupWith({Form(1, {String({1, 1, 0}, 2),
-                           QuestionCode(Op::kNumeric, {2, 1, 4}, {0x11, 0, 0, 0xFF, 0xFF, 1, 0})})});
+  EnterSetupWith({Form(1, {String({1, 1, 0}, 2), QuestionCode(Op::kNumeric, {2, 1, 4},
+                                                              {0x11, 0, 0, 0xFF, 0xFF, 1, 0})})});
   const uint32_t store = Control(1).variable_index;
   const struct {
     const char* what;
@@ -120,8 +118,9 @@ TEST_F(DriverStoresTest, AStoreThatArrivesUnreadableWhileSetupRunsFollowsItsDriv
   EnterSetup();
   driver_.stored = {4, 5, 6};
   driver_.extract_status = EFI_NOT_READY;
-  Install(driver_, Formset(kGuid, {VarStore(1, kGuid, "Store", 3),
-                                   Form(1, {Numeric({1, 1, 0}, {Default(0, ValueType::kUint8, {7})})})}));
+  Install(driver_,
+          Formset(kGuid, {VarStore(1, kGuid, "Store", 3),
+                          Form(1, {Numeric({1, 1, 0}, {Default(0, ValueType::kUint8, {7})})})}));
   ApplyPendingFormChanges();
   const uint32_t store = Control(1).variable_index;
   EXPECT_EQ(ValueOf(Control(1)), Bytes{7});
@@ -220,6 +219,22 @@ TEST_F(DriverStoresTest, ThePasswordsDefaultsKeepWhatADriverHandsOverAsItsFormOp
   };
   engine::InitPasswordVariable();
   EXPECT_THAT(CurrentValues()[*FindVariable(u"Store", kGuid)], ElementsAre(1, 7, 3));
+}
+
+TEST_F(DriverStoresTest, AFormsSubmitThatCannotReachItsDriverSaysSo) {
+  driver_.extract_status = EFI_NOT_READY;
+  EnterSetupWith({Form(
+      1, {Numeric({1, 1, 0}), QuestionCode(Op::kAction, {kButton, 0, 0, kInteractive}, {})})});
+  front_end_.open_page = Page(1).page_id;
+  PressButton(EFI_BROWSER_ACTION_REQUEST_FORM_SUBMIT_EXIT, [] {});
+  EXPECT_EQ(front_end_.save_error, EFI_SUCCESS) << "nothing was edited";
+  EXPECT_FALSE(front_end_.open_page);
+
+  front_end_.open_page = Page(1).page_id;
+  Edit(Control(1), {5});
+  PressButton(EFI_BROWSER_ACTION_REQUEST_FORM_SUBMIT_EXIT, [] {});
+  EXPECT_EQ(front_end_.save_error, EFI_NOT_READY);
+  EXPECT_TRUE(front_end_.open_page);
 }
 
 }  // namespace
