@@ -55,7 +55,7 @@ std::optional<uint32_t> FindDefaultStore() {
 }
 
 // A store that its driver could not be asked for holds what the browser has of it: its defaults.
-// What a driver changes is laid over the edits, which it does not replace.
+// A driver's change is laid over the values being edited, since it replaces only what it names.
 Bytes BrowserCopy(uint32_t index, size_t size, bool retrieve) {
   Bytes value = retrieve ? ValueShownToDriver(index) : CopyCachedValue(index);
   if (value.empty() && index < StdDefaultValues().size()) value = StdDefaultValues()[index];

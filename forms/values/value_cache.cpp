@@ -98,8 +98,9 @@ Bytes MergeEdits(const Bytes& before, const Bytes& edited, const Bytes& now,
     if (offset >= merged.size()) continue;
     const auto from = edited.begin() + offset;
     const auto to = from + std::min(width, merged.size() - offset);
-    if (!std::equal(from, to, before.begin() + offset))
+    if (!std::equal(from, to, before.begin() + offset)) {
       std::copy(from, to, merged.begin() + offset);
+    }
   }
   return merged;
 }
