@@ -45,6 +45,7 @@ class Machine:
         self.qemu_arguments: list[str] = []
         self.guest: Guest | None = None
         self._pointer: tuple[int, Point] | None = None  # In which boot it was put where.
+        self._waited_for: dict[str, tuple[int, int]] = {}  # By event: its start and its count.
 
     def __enter__(self) -> "Machine":
         return self
@@ -74,6 +75,7 @@ class Machine:
         if self.guest:
             self.guest.stop()
         self.guest = self._pointer = None
+        self._waited_for = {}
 
     def power_cycle(self) -> None:
         self.power_off()
@@ -86,6 +88,20 @@ class Machine:
 
     def wait_for_boot(self, number: int) -> None:
         self.wait_for(lambda: self.boots >= number, f"start number {number} of the board")
+
+    def wait_for_next(self, event: str, what: str) -> None:
+        """Until the board traces the event once more in this start than when it was waited for last.
+
+        An event taken by one wait never answers the next: each one is waited for once.
+        """
+        def new_count() -> tuple[int, int] | None:
+            events = [traced for traced, _ in self.guest.trace()]
+            boots = events.count("board-ready")
+            since_start = events[len(events) - events[::-1].index("board-ready"):] if boots else []
+            counted = boots, since_start.count(event)
+            return counted if counted[1] and counted > self._waited_for.get(event, (0, 0)) else None
+
+        self._waited_for[event] = self.wait_for(new_count, what)
 
     def _start(self) -> None:
         assert self.guest is None, "the machine is on already"
