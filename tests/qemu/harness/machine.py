@@ -90,18 +90,16 @@ class Machine:
         self.wait_for(lambda: self.boots >= number, f"start number {number} of the board")
 
     def wait_for_next(self, event: str, what: str) -> None:
-        """Until the board traces the event once more in this start than when it was waited for last.
-
-        An event taken by one wait never answers the next: each one is waited for once.
+        """Until the board has traced the event in this start more often than when it was last waited
+        for. So an event answers one wait only: wait for each of them once.
         """
-        def new_count() -> tuple[int, int] | None:
+        def news() -> tuple[int, int] | None:
             events = [traced for traced, _ in self.guest.trace()]
-            boots = events.count("board-ready")
-            since_start = events[len(events) - events[::-1].index("board-ready"):] if boots else []
-            counted = boots, since_start.count(event)
-            return counted if counted[1] and counted > self._waited_for.get(event, (0, 0)) else None
+            starts = [at for at, traced in enumerate(events) if traced == "board-ready"]
+            seen = len(starts), events[starts[-1] if starts else 0:].count(event)
+            return seen if seen[1] and seen > self._waited_for.get(event, (0, 0)) else None
 
-        self._waited_for[event] = self.wait_for(new_count, what)
+        self._waited_for[event] = self.wait_for(news, what)
 
     def _start(self) -> None:
         assert self.guest is None, "the machine is on already"
