@@ -2,12 +2,12 @@
 
 import lzma
 import statistics
-import time
 from functools import cache
 from uuid import UUID
 
 from benchmarks.figure import Figure, fresh_machine, guest_measurements, in_units
 from tests.qemu.harness.machine import Machine
+from tests.qemu.harness.setup_screen import wait_for_setup
 from tests.qemu.harness.variables import SETUP_GUID, WAIT_FOR_EVER
 from tools.paths import FIRMWARE
 from tools.volume import format as ffs
@@ -16,7 +16,6 @@ MEGABYTE = 1024 * 1024
 SETUP_FILE = UUID("5D2C8E71-3B94-4A6F-8E05-C7A1F4D96B32")
 SETUP_DATA_SECTION = UUID("FE612B72-203C-47B1-8560-A66D946EB371")
 TABS = 8
-SECONDS_TO_REST = 1  # Longer than any animation.
 
 
 def press_delete(machine: Machine) -> None:
@@ -25,11 +24,15 @@ def press_delete(machine: Machine) -> None:
     machine.press("del", wait=False)
 
 
+def key_events(machine: Machine) -> list[tuple[str, int]]:
+    return [(event, ticks) for event, ticks in machine.guest.trace() if event.startswith("key")]
+
+
 def key_to_frame(machine: Machine, key: str) -> float:
-    time.sleep(SECONDS_TO_REST)
+    machine.settled_screen()  # A key is timed on a page at rest, with no animation running.
     machine.press(key)
-    machine.wait_for(lambda: machine.guest.trace()[-1][0] == "key-handled", "the frame")
-    latest = dict(machine.guest.trace())
+    machine.wait_for(lambda: key_events(machine)[-1][0] == "key-handled", "the frame")
+    latest = dict(key_events(machine))
     return in_units(latest["key-handled"] - latest["key"])
 
 
@@ -38,7 +41,7 @@ def key_times() -> dict[str, float]:
     """Medians. Every tab is timed on its first opening, when its page has to be built."""
     with fresh_machine() as machine:
         press_delete(machine)
-        machine.wait_for_text("System Language")
+        wait_for_setup(machine)
         focus = [key_to_frame(machine, key) for key in ["down"] * 3 + ["up"] * 3]
         tabs = [key_to_frame(machine, "right") for _ in range(TABS - 1)]
         return {"focus": statistics.median(focus), "tab": statistics.median(tabs)}

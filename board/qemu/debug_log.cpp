@@ -1,12 +1,15 @@
 #include "board/qemu/debug_log.h"
 
 #include "board/qemu/serial_log.h"
+#include "board/qemu/trace.h"
 #include "platform/uefi/event.h"
 #include "platform/uefi/protocol.h"
 #include "platform/uefi/protocols/status_code.h"
 
 namespace board {
 namespace {
+
+constexpr uint32_t kCodeTypeMask = 0xFF;
 
 struct Listener {
   EFI_STATUS_CODE_PROTOCOL original{};
@@ -16,6 +19,8 @@ struct Listener {
 EFI_STATUS EFIAPI Listen(uint32_t type, uint32_t value, uint32_t instance, const EFI_GUID* caller,
                          const EFI_STATUS_CODE_DATA* data) {
   using Record = EFI_STATUS_CODE_STRING_DATA;
+  // The board's progress display: a script on the host sees how far a driver has come.
+  if ((type & kCodeTypeMask) == EFI_PROGRESS_CODE) Trace(FormatAscii("progress-%08x", value));
   if (type != EFI_DEBUG_CODE || !data || data->Type != Record::kType) {
     return Instance<Listener>().original.ReportStatusCode(type, value, instance, caller, data);
   }

@@ -75,7 +75,8 @@ EFI_STATUS EFIAPI UpdatePointer() {
 }  // namespace
 
 void Trace(std::string_view event) {
-  const RaisedTpl in_one_piece{TPL_NOTIFY};
+  // The highest level, since a status code may be reported at any.
+  const RaisedTpl in_one_piece{TPL_HIGH_LEVEL};
   for (const char c : FormatAscii("%a %ld\n", event, hardware::ReadTimeStamp())) {
     hardware::WritePort(kDebugConsolePort, c);
   }

@@ -11,7 +11,6 @@ from pathlib import Path
 from PIL import Image
 
 from tests.qemu.harness.machine import Machine
-from tests.qemu.harness.setup_screen import KEYS_DROPPED_SECONDS
 from tests.qemu.harness.steps import run_steps, shoot
 from tests.qemu.harness.variables import WAIT_FOR_EVER
 from tools.paths import ROOT
@@ -19,8 +18,7 @@ from tools.paths import ROOT
 FOLDER = ROOT / "docs" / "screenshots"
 MACHINES_AT_ONCE = 2
 
-# Setup drops the keys that come in during a moment after its first picture.
-SETUP = ["del", "wait:System Language", f"sleep:{KEYS_DROPPED_SECONDS}"]
+SETUP = ["del", "setup:"]
 PARK_POINTER = "move:1000,20"
 
 # Each picture's way from power-on; see harness/steps.py.

@@ -3,11 +3,10 @@
 from dataclasses import astuple
 
 from tests.qemu.harness.screen import Box
-from tests.qemu.harness.setup_screen import click_tab, enter_setup, wait_for_setup
+from tests.qemu.harness.setup_screen import FORM_AREA, click_tab, enter_setup, wait_for_setup
 from tests.qemu.harness.variables import WAIT_FOR_EVER
 
 TOP_BAR = Box(0, 0, 1024, 80)
-FORM_AREA = Box(0, 111, 837, 577)
 
 
 def brightness_of(screen, text) -> int:

@@ -1,24 +1,11 @@
 """Forms that we did not write, on the screen: those of the stock firmware's network drivers."""
 
-from tests.qemu.test_advanced_mode import FORM_AREA, click_tab, enter_setup
-
-
-def click_row(machine, prompt):
-    machine.click(machine.wait_for_text(prompt, within=FORM_AREA))
-    machine.move((5, 760))
-
-
-def enter_value(machine, prompt, text):
-    click_row(machine, prompt)
-    machine.type(text)
-    machine.press("enter")
+from tests.qemu.harness.driver_forms import click_row, enter_value, open_driver_form
+from tests.qemu.harness.setup_screen import FORM_AREA, park_pointer
 
 
 def open_ipv4_form(machine):
-    enter_setup(machine)
-    click_tab(machine, "Advanced")
-    click_row(machine, "Driver Settings")
-    click_row(machine, "IPv4 Network Configuration")
+    open_driver_form(machine, "IPv4 Network Configuration")
 
 
 def test_a_static_address_reaches_its_driver(machine):
@@ -75,10 +62,7 @@ def shown_order(screen) -> list[int]:
 
 def test_the_iscsi_attempts_take_the_order_set_by_key_and_by_mouse(machine):
     machine.hardware.network_card = True
-    enter_setup(machine)
-    click_tab(machine, "Advanced")
-    click_row(machine, "Driver Settings")
-    click_row(machine, "iSCSI Configuration")
+    open_driver_form(machine, "iSCSI Configuration")
     enter_value(machine, "iSCSI Initiator Name", "iqn.2026-12.org.example:host1")
     for number in (1, 2, 3):
         add_iscsi_attempt(machine, number)
@@ -89,7 +73,7 @@ def test_the_iscsi_attempts_take_the_order_set_by_key_and_by_mouse(machine):
     machine.click(third)
     machine.press("+")  # Attempt 1, Attempt 3, Attempt 2
     machine.drag(third, first)  # The bottom entry, now Attempt 2, goes to the top.
-    machine.move((5, 760))
+    park_pointer(machine)
     machine.wait_for_screen(lambda screen: shown_order(screen) == [2, 1, 3], "the new order")
     # The driver takes the order from its page's data when its own button is pressed.
     click_row(machine, "Commit Changes and Exit")

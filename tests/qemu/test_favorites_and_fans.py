@@ -1,7 +1,6 @@
 """The two tools of the top bar whose edits wait for a save: the favourites and the fan curves."""
 
 from tests.qemu.harness.screen import Box
-from tests.qemu.harness.setup_screen import wait_for_setup
 from tests.qemu.test_advanced_mode import FORM_AREA, click_tab, enter_setup
 
 FAVORITES_LIST = Box(624, 108, 1006, 465)
@@ -33,7 +32,7 @@ def test_a_favorite_is_added_opened_and_kept(machine):
     machine.press("enter", "enter")
     machine.click(machine.wait_for_text("Asset Tag", within=FAVORITES_LIST))
     machine.press("f4")
-    wait_for_setup(machine)
+    machine.wait_for_text("System Language")
     machine.type("Lab 7")
     machine.press("enter")
     save_and_reset(machine)

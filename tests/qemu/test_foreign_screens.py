@@ -1,20 +1,15 @@
 """Other drivers' forms where those drivers draw, and text with dashes that reaches them."""
 
-import datetime
 from uuid import UUID
 
-from cryptography import x509
-from cryptography.hazmat.primitives import hashes, serialization
-from cryptography.hazmat.primitives.asymmetric import rsa
-from cryptography.x509.oid import NameOID
 from PIL import Image, ImageChops, ImageDraw
 
 from tests.qemu.harness.screen import Box
-from tests.qemu.harness.setup_screen import TAB_ROW, click_tab, enter_setup, park_pointer
+from tests.qemu.harness.driver_forms import (click_row, enter_value, open_driver_form,
+                                             self_signed_certificate)
+from tests.qemu.harness.setup_screen import FORM_AREA, TAB_ROW, click_tab, park_pointer
 from tests.qemu.harness.steps import shoot
 from tests.qemu.harness.variables import boot_variables
-from tests.qemu.test_advanced_mode import FORM_AREA
-from tests.qemu.test_driver_forms import click_row
 
 # Where the driver's popup was drawn, away from the focused row.
 POPUP_AREA = Box(0, 300, 837, 420)
@@ -52,10 +47,7 @@ def assert_as_repainted(machine, path):
 
 
 def test_the_whole_screen_comes_back_after_the_file_explorer_and_the_shell(machine, tmp_path):
-    enter_setup(machine)
-    click_tab(machine, "Advanced")
-    click_row(machine, "Driver Settings")
-    click_row(machine, "RAM Disk Configuration")
+    open_driver_form(machine, "RAM Disk Configuration")
     click_row(machine, "Create from file")
     machine.wait_for_text("Esc=Exit")
     machine.press("esc")
@@ -76,10 +68,7 @@ def test_the_whole_screen_comes_back_after_the_file_explorer_and_the_shell(machi
 def test_a_save_that_the_network_cards_rom_refuses_is_told_on_a_whole_screen(machine, tmp_path):
     machine.hardware.network_card = True
     machine.hardware.network_card_model = "rtl8139"
-    enter_setup(machine)
-    click_tab(machine, "Advanced")
-    click_row(machine, "Driver Settings")
-    click_row(machine, "(52:54:00:12:34:56)")
+    open_driver_form(machine, "(52:54:00:12:34:56)")
     click_row(machine, "MTU")
     machine.type("1400")
     machine.press("enter", "f10")
@@ -93,10 +82,7 @@ def test_a_save_that_the_network_cards_rom_refuses_is_told_on_a_whole_screen(mac
 
 def test_a_drivers_popup_goes_and_a_name_with_dashes_reaches_the_driver(machine, tmp_path):
     machine.hardware.network_card = True
-    enter_setup(machine)
-    click_tab(machine, "Advanced")
-    click_row(machine, "Driver Settings")
-    click_row(machine, "iSCSI Configuration")
+    open_driver_form(machine, "iSCSI Configuration")
     click_row(machine, "Add an Attempt")
     machine.wait_for_serial("configure iSCSI initiator name first")
     machine.press("enter")
@@ -108,9 +94,7 @@ def test_a_drivers_popup_goes_and_a_name_with_dashes_reaches_the_driver(machine,
     assert same_area(answered, repainted, POPUP_AREA)
     assert same_area(answered, repainted, TAB_ROW)
 
-    click_row(machine, "iSCSI Initiator Name")
-    machine.type(INITIATOR_NAME)
-    machine.press("enter")
+    enter_value(machine, "iSCSI Initiator Name", INITIATOR_NAME)
     # The driver keeps the name at once, and needs no save of ours.
     click_row(machine, "Add an Attempt")
     machine.wait_for_text("MAC Selection")
@@ -120,10 +104,7 @@ def test_a_drivers_popup_goes_and_a_name_with_dashes_reaches_the_driver(machine,
 
 def test_a_uri_with_dashes_reaches_the_http_boot_driver(machine):
     machine.hardware.network_card = True
-    enter_setup(machine)
-    click_tab(machine, "Advanced")
-    click_row(machine, "Driver Settings")
-    click_row(machine, "HTTP Boot Configuration")
+    open_driver_form(machine, "HTTP Boot Configuration")
     click_row(machine, "Boot URI")
     machine.type("http://boot-srv/a.efi")
     machine.press("enter")
@@ -137,23 +118,10 @@ def test_a_uri_with_dashes_reaches_the_http_boot_driver(machine):
     assert any(uri in option for option in boot_variables(machine).values())
 
 
-def self_signed_certificate() -> bytes:
-    key = rsa.generate_private_key(public_exponent=65537, key_size=2048)
-    name = x509.Name([x509.NameAttribute(NameOID.COMMON_NAME, "Test KEK")])
-    now = datetime.datetime.now(datetime.timezone.utc)
-    certificate = (x509.CertificateBuilder().subject_name(name).issuer_name(name)
-                   .public_key(key.public_key()).serial_number(1).not_valid_before(now)
-                   .not_valid_after(now + datetime.timedelta(days=1)).sign(key, hashes.SHA256()))
-    return certificate.public_bytes(serialization.Encoding.DER)
-
-
 def test_a_key_is_enrolled_with_the_owner_guid_that_was_typed(machine):
     owner = UUID("11111111-2222-3333-4444-1234567890ab")
-    machine.usb.write("kek-test.cer", self_signed_certificate())
-    enter_setup(machine)
-    click_tab(machine, "Advanced")
-    click_row(machine, "Driver Settings")
-    click_row(machine, "Secure Boot Configuration")
+    machine.usb.write("kek-test.cer", self_signed_certificate("Test KEK"))
+    open_driver_form(machine, "Secure Boot Configuration")
     machine.click(machine.wait_for_text("Standard Mode", within=FORM_AREA))
     machine.click(machine.wait_for_text("Custom Mode", within=Box(535, 350, 785, 400)))
     click_row(machine, "Custom Secure Boot Options")

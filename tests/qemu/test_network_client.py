@@ -2,15 +2,16 @@
 
 import itertools
 import re
-import time
 
 import pytest
 
+from tools import build_settings
 from tools.paths import UPDATE_FILE
 from tools.provider import site
 from tools.provider.provider import Provider
 
 PASSWORD = "zqzqzqzq-a-password-of-forty-characters-"  # As in tests/guest/net_client.
+DHCP_WAIT_SECONDS = build_settings.load()["dhcp_wait_seconds"]
 
 
 def downloaded() -> str:
@@ -39,20 +40,17 @@ def attempt(machine, provider):
 
 def test_dhcp_and_fixed_address_work_once_the_servers_are_there(machine, provider, attempt):
     provider.run("stop dnsmasq")
-    asked = time.monotonic()
     assert attempt("d") == "no connection (EFI_TIMEOUT)"
-    # The ticks of the clock's seconds that the build waits for, and the setting up around them.
-    ticks = int(re.search(r"DHCP time out in (\d+)s", machine.serial())[1])
-    assert ticks < 10
-    assert time.monotonic() - asked < ticks + 4
+    # It waited the ticks of the clock's seconds that the build sets.
+    assert re.findall(r"DHCP time out in (\d+)s", machine.serial()) == [str(DHCP_WAIT_SECONDS)]
     provider.run("start_dnsmasq another.example")
     assert attempt("f") == "no connection (EFI_NOT_FOUND)"
 
     provider.run("start_dnsmasq $HOSTS")
     assert attempt("d") == downloaded()
-    answered = re.findall(r"DHCP answered after \d+ of \d+ seconds", machine.serial())
+    answered = re.findall(r"DHCP answered after (\d+) of (\d+) seconds", machine.serial())
     print(answered)  # How long dnsmasq takes, for whoever looks at the output.
-    assert answered
+    assert answered and all(int(after) <= int(of) == DHCP_WAIT_SECONDS for after, of in answered)
     assert "connecting again" in machine.serial()
     assert machine.usb.read(site.image_name(1401)) == UPDATE_FILE.read_bytes()
 

@@ -1,24 +1,14 @@
 """The values of the stock drivers' forms reach their drivers, as those drivers hold them afterwards."""
 
-import datetime
 import struct
 from uuid import UUID
 
-from cryptography import x509
-from cryptography.hazmat.primitives import hashes, serialization
-from cryptography.hazmat.primitives.asymmetric import rsa
-from cryptography.x509.oid import NameOID
-
-from tests.qemu.harness.setup_screen import click_tab, enter_setup, park_pointer
-from tests.qemu.test_advanced_mode import FORM_AREA
+from tests.qemu.harness.driver_forms import (click_row, enter_value, open_driver_form,
+                                             self_signed_certificate)
+from tests.qemu.harness.setup_screen import FORM_AREA, park_pointer
 
 VALUE_COLUMN = 660
 PLATFORM_GUID = UUID("7235C51C-0C80-4CAB-87AC-3B084A6304B1")
-
-
-def click_row(machine, prompt):
-    machine.click(machine.wait_for_text(prompt, within=FORM_AREA))
-    park_pointer(machine)
 
 
 def open_choices(machine, prompt):
@@ -26,13 +16,6 @@ def open_choices(machine, prompt):
     row = machine.wait_for_text(prompt, within=FORM_AREA)
     machine.click((VALUE_COLUMN, row.center[1]))
     park_pointer(machine)
-
-
-def open_driver_form(machine, title):
-    enter_setup(machine)
-    click_tab(machine, "Advanced")
-    click_row(machine, "Driver Settings")
-    click_row(machine, title)
 
 
 def save_and_reset(machine):
@@ -71,12 +54,6 @@ def test_the_platform_form_keeps_its_resolution_and_discards_by_its_own_action(m
 ISCSI_GUID = UUID("59324945-EC44-4C0D-B1CD-9DB139DF070C")
 TARGET_NAME = "iqn.2026-12.org.example:disk1"
 TARGET_ADDRESS = bytes((192, 168, 7, 5))
-
-
-def enter_value(machine, prompt, text):
-    click_row(machine, prompt)
-    machine.type(text)
-    machine.press("enter")
 
 
 def open_new_attempt(machine):
@@ -184,17 +161,6 @@ HIGHLIGHT_BRIGHTNESS = 100
 BRIGHT_INK = 200
 
 
-def self_signed_certificate() -> bytes:
-    key = rsa.generate_private_key(public_exponent=65537, key_size=2048)
-    name = x509.Name([x509.NameAttribute(NameOID.COMMON_NAME, "Test Platform Key")])
-    start = datetime.datetime(2026, 1, 1, tzinfo=datetime.timezone.utc)
-    certificate = (x509.CertificateBuilder().subject_name(name).issuer_name(name)
-                   .public_key(key.public_key()).serial_number(1).not_valid_before(start)
-                   .not_valid_after(start + datetime.timedelta(days=3650))
-                   .sign(key, hashes.SHA256()))
-    return certificate.public_bytes(serialization.Encoding.DER)
-
-
 def is_highlighted(screen, name):
     box = screen.find(name)
     return box is not None and screen.brightness[box.top:box.bottom,
@@ -225,7 +191,7 @@ def prompt_ink(machine, prompt):
 
 
 def test_the_secure_boot_form_follows_its_driver_once_a_platform_key_is_enrolled(machine):
-    machine.usb.write("PK.cer", self_signed_certificate())
+    machine.usb.write("PK.cer", self_signed_certificate("Test Platform Key"))
     open_driver_form(machine, "Secure Boot Configuration")
     assert prompt_ink(machine, "Attempt Secure Boot") < BRIGHT_INK
     open_choices(machine, "Secure Boot Mode")

@@ -1,4 +1,4 @@
-"""Powers the virtual board on. Press Delete or F2 at the logo for setup, F8 for the boot menu."""
+"""Powers the virtual board on."""
 
 import argparse
 import contextlib
@@ -6,6 +6,7 @@ import os
 import socket
 import subprocess
 import sys
+import textwrap
 import threading
 import time
 from pathlib import Path
@@ -20,6 +21,12 @@ LOOPBACK = "127.0.0.1"
 FIRST_VNC_PORT = 5900
 VNC_DISPLAYS = 100
 GDB_PORT = 1234
+# Holding the key is a common habit, and the stock firmware beneath the board does not cope with it.
+KEY_HINT = ("At the logo, tap Delete (or F2) about twice a second for setup, or F8 for the boot menu. "
+            "Do not hold the key: the screen then stays black for as long as keys keep coming, and "
+            "held past about 40 s the board boots the disk and reads no key again until it is "
+            "switched off.")
+HINT_WIDTH = 100
 
 
 def screen_size(text: str) -> tuple[int, int]:
@@ -28,7 +35,7 @@ def screen_size(text: str) -> tuple[int, int]:
 
 
 def parse_options(arguments: list[str]) -> argparse.Namespace:
-    parser = argparse.ArgumentParser(prog="./run", description=__doc__,
+    parser = argparse.ArgumentParser(prog="./run", description=f"{__doc__} {KEY_HINT}",
                                      epilog="Arguments after -- go to QEMU.")
     parser.add_argument("--state", type=Path, default=BUILD / "state", metavar="DIR",
                         help="keeps vars.fd, usb.img and the other disks (default: build/state)")
@@ -105,6 +112,7 @@ def run_qemu(command: list[str], options: argparse.Namespace) -> int:
     serial_log = options.state / "serial.log"
     with contextlib.suppress(OSError):
         serial_log.write_bytes(b"")  # An old run's refusal is no news.
+    print(textwrap.fill(KEY_HINT, HINT_WIDTH), flush=True)
     qemu = subprocess.Popen(command, preexec_fn=die_with_parent)
     if "-serial" not in options.qemu_arguments:
         threading.Thread(target=watch_for_lock_out, args=(serial_log, options.state, qemu),

@@ -13,8 +13,15 @@
 #include "platform/base/instance.h"
 #include "platform/base/scope_exit.h"
 #include "platform/input/keyboard.h"
+#include "platform/uefi/status_report.h"
 
 namespace toolkit {
+namespace {
+
+// Software, a boot-services driver, waiting for the user's input.
+constexpr uint32_t kInputWaitProgressCode = 0x03050006;
+
+}  // namespace
 
 CApplication& CApplication::GetInstance() { return Instance<CApplication>(); }
 
@@ -60,7 +67,12 @@ void CApplication::RepaintAndDropInput() {
 
 void CApplication::RenderAndPoll() {
   CCompositor::GetInstance().RenderFrame();
-  if (std::exchange(drop_typed_ahead_keys_, false)) DiscardTypedAheadKeys();
+  if (std::exchange(drop_typed_ahead_keys_, false)) {
+    DiscardTypedAheadKeys();
+    // From here on a key is the user's answer to what the screen shows; a board's progress
+    // display can tell that setup waits for the user.
+    ReportProgress(kInputWaitProgressCode);
+  }
   CAnimationManager::GetInstance().OnAnimate();
   PollKeys();
   PollPointer();

@@ -42,7 +42,8 @@ class CApplication {
   void RunOneTurn();
   // The same for an operation that no handler may interrupt: whatever the user does is dropped.
   void RepaintAndDropInput();
-  // Once the next frame is on the screen, drops the keys typed until then.
+  // Once the next frame is on the screen, drops the keys typed until then, and reports to the
+  // platform that input is awaited.
   void DropKeysTypedBeforeNextFrame() { drop_typed_ahead_keys_ = true; }
 
   // The key being handled, or the last one. A wheel notch counts as Up or Down.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/post/post_screen_services.h"
@@ -52,6 +53,14 @@ TEST(SessionTest, KeysTypedBeforeTheFirstPictureAreDropped) {
   machine.WaitForSetup();
   EXPECT_TRUE(machine.Shows(u"System Language"));
   EXPECT_FALSE(machine.Shows(u"Load Previous Values?"));
+  // Then, and only once, setup tells the platform that it waits for the user.
+  constexpr uint32_t kInputWaitProgressCode = 0x03050006;
+  EXPECT_EQ(std::ranges::count_if(machine.status_codes().reports(),
+                                  [](const auto& report) {
+                                    return report.type == EFI_PROGRESS_CODE &&
+                                           report.value == kInputWaitProgressCode;
+                                  }),
+            1);
 
   machine.Press(SCAN_F2);
   EXPECT_TRUE(machine.Shows(u"Load Previous Values?"));

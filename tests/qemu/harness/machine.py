@@ -45,6 +45,7 @@ class Machine:
         self.qemu_arguments: list[str] = []
         self.guest: Guest | None = None
         self._pointer: tuple[int, Point] | None = None  # In which boot it was put where.
+        self._waited_for: dict[str, tuple[int, int]] = {}  # By event: its start and its count.
 
     def __enter__(self) -> "Machine":
         return self
@@ -74,6 +75,7 @@ class Machine:
         if self.guest:
             self.guest.stop()
         self.guest = self._pointer = None
+        self._waited_for = {}
 
     def power_cycle(self) -> None:
         self.power_off()
@@ -86,6 +88,18 @@ class Machine:
 
     def wait_for_boot(self, number: int) -> None:
         self.wait_for(lambda: self.boots >= number, f"start number {number} of the board")
+
+    def wait_for_next(self, event: str, what: str) -> None:
+        """Until the board has traced the event in this start more often than when it was last waited
+        for. So an event answers one wait only: wait for each of them once.
+        """
+        def news() -> tuple[int, int] | None:
+            events = [traced for traced, _ in self.guest.trace()]
+            starts = [at for at, traced in enumerate(events) if traced == "board-ready"]
+            seen = len(starts), events[starts[-1] if starts else 0:].count(event)
+            return seen if seen[1] and seen > self._waited_for.get(event, (0, 0)) else None
+
+        self._waited_for[event] = self.wait_for(news, what)
 
     def _start(self) -> None:
         assert self.guest is None, "the machine is on already"

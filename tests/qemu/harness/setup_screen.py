@@ -1,24 +1,24 @@
 """The first steps of every test of the graphical setup."""
 
-import time
-
 from tests.qemu.harness.machine import Machine
 from tests.qemu.harness.screen import Box
 from tests.qemu.harness.variables import WAIT_FOR_EVER
 
 TAB_ROW = Box(0, 81, 837, 110)
+FORM_AREA = Box(0, 111, 837, 577)
 _CORNER = (1020, 764)
 
 
 # Setup drops the keys that come in until its keyboard has been quiet for a moment after its first
-# picture, as they were typed before it could be seen.
-KEYS_DROPPED_SECONDS = 1
+# picture, as they were typed before it could be seen. Then it reports this progress code (software,
+# a boot-services driver, waiting for input), which the board traces.
+SETUP_TAKES_KEYS = "progress-03050006"
 
 
 def wait_for_setup(machine: Machine) -> None:
-    """Until setup shows its first page and takes keys."""
+    """Until setup shows its first page and takes keys. Wait for each entry into setup once."""
+    machine.wait_for_next(SETUP_TAKES_KEYS, "setup to take keys")
     machine.wait_for_text("System Language")
-    time.sleep(KEYS_DROPPED_SECONDS)
 
 
 def enter_setup(machine: Machine) -> None:

@@ -5,6 +5,7 @@ Steps:
   type:TEXT         characters
   wait:TEXT         until the text is on the screen
   serial:PATTERN    until the serial log matches
+  setup:            until setup shows its first page and takes keys
   move:PLACE, click:PLACE, right:PLACE, double:PLACE    a place is X,Y or a text on the screen
   drag:PLACE:PLACE
   wheel:NOTCHES     positive is down
@@ -18,6 +19,7 @@ import time
 from typing import Iterable
 
 from tests.qemu.harness.machine import Machine, Place
+from tests.qemu.harness.setup_screen import wait_for_setup
 
 _PATIENCE = 60
 _LOOKS_FOR_REST = 10
@@ -37,6 +39,7 @@ STEPS = {
     "type": Machine.type,
     "wait": lambda machine, text: print(text, machine.wait_for_text(text, _PATIENCE)),
     "serial": lambda machine, pattern: print(machine.wait_for_serial(pattern, _PATIENCE)[0]),
+    "setup": lambda machine, _nothing: wait_for_setup(machine),
     "move": lambda machine, text: machine.move(place(machine, text)),
     "click": lambda machine, text: machine.click(place(machine, text)),
     "right": lambda machine, text: machine.click(place(machine, text), "right"),

@@ -1,0 +1,43 @@
+"""The steps to other drivers' forms, which setup shows on its Advanced tab, and what they are given."""
+
+import datetime
+
+from cryptography import x509
+from cryptography.hazmat.primitives import hashes, serialization
+from cryptography.hazmat.primitives.asymmetric import rsa
+from cryptography.x509.oid import NameOID
+
+from tests.qemu.harness.machine import Machine
+from tests.qemu.harness.setup_screen import FORM_AREA, click_tab, enter_setup, park_pointer
+
+
+def click_row(machine: Machine, prompt: str) -> None:
+    """Clicks the row of the form that shows the prompt, and moves the pointer off the text."""
+    machine.click(machine.wait_for_text(prompt, within=FORM_AREA))
+    park_pointer(machine)
+
+
+def enter_value(machine: Machine, prompt: str, text: str) -> None:
+    click_row(machine, prompt)
+    machine.type(text)
+    machine.press("enter")
+
+
+def open_driver_form(machine: Machine, title: str) -> None:
+    """Powers on into setup and opens the driver's formset of that title."""
+    enter_setup(machine)
+    click_tab(machine, "Advanced")
+    click_row(machine, "Driver Settings")
+    click_row(machine, title)
+
+
+def self_signed_certificate(common_name: str) -> bytes:
+    """A DER certificate for the Secure Boot form's enrolment. A new key each time."""
+    key = rsa.generate_private_key(public_exponent=65537, key_size=2048)
+    name = x509.Name([x509.NameAttribute(NameOID.COMMON_NAME, common_name)])
+    start = datetime.datetime(2026, 1, 1, tzinfo=datetime.timezone.utc)
+    certificate = (x509.CertificateBuilder().subject_name(name).issuer_name(name)
+                   .public_key(key.public_key()).serial_number(1).not_valid_before(start)
+                   .not_valid_after(start + datetime.timedelta(days=3650))
+                   .sign(key, hashes.SHA256()))
+    return certificate.public_bytes(serialization.Encoding.DER)
