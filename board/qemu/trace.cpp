@@ -79,13 +79,14 @@ struct TracedOutput {
   decltype(EFI_GRAPHICS_OUTPUT_PROTOCOL::Blt) blt = nullptr;
 };
 
-EFI_STATUS EFIAPI TraceBlt(EFI_GRAPHICS_OUTPUT_PROTOCOL* self, EFI_GRAPHICS_OUTPUT_BLT_PIXEL* buffer,
+EFI_STATUS EFIAPI TraceBlt(EFI_GRAPHICS_OUTPUT_PROTOCOL* self,
+                           EFI_GRAPHICS_OUTPUT_BLT_PIXEL* buffer,
                            EFI_GRAPHICS_OUTPUT_BLT_OPERATION operation, size_t source_x,
                            size_t source_y, size_t destination_x, size_t destination_y,
                            size_t width, size_t height, size_t bytes_per_row) {
-  const EFI_STATUS status = Instance<TracedOutput>().blt(self, buffer, operation, source_x,
-                                                         source_y, destination_x, destination_y,
-                                                         width, height, bytes_per_row);
+  const EFI_STATUS status =
+      Instance<TracedOutput>().blt(self, buffer, operation, source_x, source_y, destination_x,
+                                   destination_y, width, height, bytes_per_row);
   if (operation != EfiBltVideoToBltBuffer && Succeeded(status)) {
     Trace(FormatAscii("blit-%ld", uint64_t{width} * height));
   }
