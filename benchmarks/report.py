@@ -22,7 +22,9 @@ def report(figure: Figure) -> bool:
         return False
     target = f"target at most {figure.at_most:g} {figure.unit}".rstrip()
     verdict = "" if value <= figure.at_most else "  MISSED"
-    print(f"{figure.name:24} {value:9.2f} {figure.unit:3} {target}{verdict}", flush=True)
+    # A small figure keeps its first digits, which two decimals would round away.
+    decimals = 4 if 0 < abs(value) < 0.1 else 2
+    print(f"{figure.name:24} {value:9.{decimals}f} {figure.unit:3} {target}{verdict}", flush=True)
     return True
 
 

@@ -28,6 +28,9 @@ inline constexpr VariableId kNextBootModeVariable{u"NextBootMode", kBoardGuid};
 // One byte, a DialogDemoMode.
 inline constexpr VariableId kDialogDemoVariable{u"DialogDemo", kBoardGuid};
 
+// One byte; when it is not 0, the trace also tells of every copy to the screen, for measuring.
+inline constexpr VariableId kTraceBlitsVariable{u"TraceBlits", kBoardGuid};
+
 // The volumes of the modelled RAID controller.
 inline constexpr VariableId kRaidVolumesVariable{u"RaidVolumes", kBoardGuid};
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "platform/base/status.h"
@@ -31,8 +32,9 @@ class FrontEnd {
   // A driver asked for its form to be saved, and a write failed.
   virtual void ShowSaveError(EFI_STATUS /*status*/) {}
 
-  // Another driver's code has run, and may have drawn on the screen or changed its mode.
-  virtual void ReclaimScreen() {}
+  // Runs another driver's code, which may draw on the screen, change its mode or read the pointer;
+  // whoever shows the pages takes the screen back afterwards.
+  virtual EFI_STATUS LendScreen(const std::function<EFI_STATUS()>& code) { return code(); }
 };
 
 // Null disconnects it.

@@ -7,8 +7,8 @@ from uuid import UUID
 
 from benchmarks.figure import Figure, fresh_machine, guest_measurements, in_units
 from tests.qemu.harness.machine import Machine
-from tests.qemu.harness.setup_screen import wait_for_setup
-from tests.qemu.harness.variables import SETUP_GUID, WAIT_FOR_EVER
+from tests.qemu.harness.setup_screen import click_tab, enter_setup, park_pointer, wait_for_setup
+from tests.qemu.harness.variables import BOARD_GUID, SETUP_GUID, WAIT_FOR_EVER
 from tools.paths import FIRMWARE
 from tools.volume import format as ffs
 
@@ -16,6 +16,8 @@ MEGABYTE = 1024 * 1024
 SETUP_FILE = UUID("5D2C8E71-3B94-4A6F-8E05-C7A1F4D96B32")
 SETUP_DATA_SECTION = UUID("FE612B72-203C-47B1-8560-A66D946EB371")
 TABS = 8
+SCREEN_PIXELS = 1024 * 768
+SECONDS_IDLE = 10  # Several rounds of the Monitor tab's readings.
 
 
 def press_delete(machine: Machine) -> None:
@@ -58,6 +60,26 @@ def run_measured_setup(meter_pool: bool) -> dict[str, float]:
         return guest_measurements(machine)
 
 
+def blitted_pixels(machine: Machine, since: int) -> int:
+    """What the board has traced of the copies to the screen, from the trace line `since` on."""
+    return sum(int(event.removeprefix("blit-")) for event, _ in machine.guest.trace()[since:]
+               if event.startswith("blit-"))
+
+
+def refresh_blits() -> float:
+    """Whole screens copied per second while setup idles on a page whose readings refresh."""
+    with fresh_machine() as machine:
+        machine.set_variable("TraceBlits", b"\x01", BOARD_GUID)
+        enter_setup(machine)
+        click_tab(machine, "Monitor")
+        park_pointer(machine)
+        machine.settled_screen()  # The page's slide is no idle.
+        since, start = len(machine.guest.trace()), time.monotonic()
+        time.sleep(SECONDS_IDLE)
+        pixels = blitted_pixels(machine, since)
+        return pixels / (time.monotonic() - start) / SCREEN_PIXELS
+
+
 def compressed_size() -> float:
     """The whole volume: the driver with its fonts and pictures, and the board's small flasher."""
     return len(lzma.compress((FIRMWARE / "board.fv").read_bytes(), preset=9)) / MEGABYTE
@@ -66,6 +88,7 @@ def compressed_size() -> float:
 FIGURES = [
     Figure("focus-move", 2, "B", lambda: key_times()["focus"]),
     Figure("tab-switch", 20, "B", lambda: key_times()["tab"]),
+    Figure("refresh-blits", 0.05, "screens/s", refresh_blits),
     Figure("setup-entry", 200, "B", lambda: in_units(run_measured_setup(False)["entry"])),
     Figure("peak-pool-mb", 64, "MB", lambda: run_measured_setup(True)["peak-pool"] / MEGABYTE),
     Figure("firmware-xz-mb", 3, "MB", compressed_size),

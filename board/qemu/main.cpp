@@ -52,6 +52,7 @@ EFI_STATUS ImageMain(EFI_HANDLE image) {
   }
   board::Main(image, [&dxe] {
     board::StartInputTrace();
+    board::StartBlitTrace();
     board::Trace("board-ready");
     dxe.Dispatch();
   });

@@ -2,13 +2,16 @@
 
 #include <utility>
 
+#include "board/variables.h"
 #include "platform/base/format.h"
 #include "platform/base/instance.h"
 #include "platform/hardware/hardware.h"
 #include "platform/protocols/pointer_device.h"
 #include "platform/uefi/event.h"
 #include "platform/uefi/protocol.h"
+#include "platform/uefi/protocols/graphics_output.h"
 #include "platform/uefi/protocols/simple_text_input.h"
+#include "platform/uefi/variable.h"
 
 namespace board {
 namespace {
@@ -72,6 +75,24 @@ EFI_STATUS EFIAPI UpdatePointer() {
   return status;
 }
 
+struct TracedOutput {
+  decltype(EFI_GRAPHICS_OUTPUT_PROTOCOL::Blt) blt = nullptr;
+};
+
+EFI_STATUS EFIAPI TraceBlt(EFI_GRAPHICS_OUTPUT_PROTOCOL* self,
+                           EFI_GRAPHICS_OUTPUT_BLT_PIXEL* buffer,
+                           EFI_GRAPHICS_OUTPUT_BLT_OPERATION operation, size_t source_x,
+                           size_t source_y, size_t destination_x, size_t destination_y,
+                           size_t width, size_t height, size_t bytes_per_row) {
+  const EFI_STATUS status =
+      Instance<TracedOutput>().blt(self, buffer, operation, source_x, source_y, destination_x,
+                                   destination_y, width, height, bytes_per_row);
+  if (operation != EfiBltVideoToBltBuffer && Succeeded(status)) {
+    Trace(FormatAscii("blit-%ld", uint64_t{width} * height));
+  }
+  return status;
+}
+
 }  // namespace
 
 void Trace(std::string_view event) {
@@ -96,6 +117,13 @@ void StartInputTrace() {
   if (auto* pointer = LocateProtocol<PointerDeviceProtocol>()) {
     input.pointer = *pointer;
     pointer->Update = UpdatePointer;
+  }
+}
+
+void StartBlitTrace() {
+  if (ReadVariable<uint8_t>(kTraceBlitsVariable).ValueOr(0) == 0) return;
+  if (auto* output = LocateProtocol<EFI_GRAPHICS_OUTPUT_PROTOCOL>()) {
+    Instance<TracedOutput>().blt = std::exchange(output->Blt, TraceBlt);
   }
 }
 

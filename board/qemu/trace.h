@@ -13,4 +13,8 @@ void Trace(std::string_view event);
 // "pointer-handled" when its reader has come back for more.
 void StartInputTrace();
 
+// When the board's variable asks for it, traces "blit-N" for every Blt that puts N pixels on the
+// screen through the graphics output that is found first.
+void StartBlitTrace();
+
 }  // namespace board

@@ -107,11 +107,10 @@ EFI_STATUS RouteVariableBuffer(uint32_t index, ByteSpan value) {
   }
   const BrowserBusyScope busy;
   const char16_t* progress = nullptr;
-  const EFI_STATUS status =
-      HiiConfigRouting()->RouteConfig(HiiConfigRouting(), text->c_str(), &progress);
   // Some drivers write to the console while they store what they are handed.
-  GetFrontEnd().ReclaimScreen();
-  return status;
+  return GetFrontEnd().LendScreen([&] {
+    return HiiConfigRouting()->RouteConfig(HiiConfigRouting(), text->c_str(), &progress);
+  });
 }
 
 Result<std::u16string> GetConfigHeader(const SETUP_VARIABLE& variable) {

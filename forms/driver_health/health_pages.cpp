@@ -139,16 +139,16 @@ void ShowReport(SETUP_CONTROL& control, EFI_DRIVER_HEALTH_PROTOCOL& driver,
 
 // A repair, and the drivers that a reconnect starts, may show progress of their own.
 EFI_STATUS Repair(EFI_DRIVER_HEALTH_PROTOCOL& driver, const DRIVER_HEALTH_CONTROLLER& entry) {
-  const EFI_STATUS status = driver.Repair(&driver, entry.controller, entry.child, nullptr);
-  GetFrontEnd().ReclaimScreen();
-  return status;
+  return GetFrontEnd().LendScreen(
+      [&] { return driver.Repair(&driver, entry.controller, entry.child, nullptr); });
 }
 
 void OfferReconnect(EFI_HANDLE controller) {
   if (!ShowHealthBox(GetLocalizedString(str::ProceedWithReconnect), kBoxOkCancel)) return;
-  if (Failed(BootServices().DisconnectController(controller, nullptr, nullptr))) return;
-  BootServices().ConnectController(controller, nullptr, nullptr, /*recursive=*/true);
-  GetFrontEnd().ReclaimScreen();
+  GetFrontEnd().LendScreen([controller] {
+    RETURN_IF_FAILED(BootServices().DisconnectController(controller, nullptr, nullptr));
+    return BootServices().ConnectController(controller, nullptr, nullptr, /*recursive=*/true);
+  });
 }
 
 void OfferReboot(EFI_DRIVER_HEALTH_PROTOCOL& driver) {

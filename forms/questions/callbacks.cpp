@@ -44,6 +44,12 @@ struct PendingEdit {
   KeptForQuestion<SecretText> pending_password;
 };
 
+struct Reading {
+  bool again = false;
+};
+
+bool IsReadingAgain() { return Instance<Reading>().again; }
+
 struct Answer {
   EFI_STATUS status = EFI_SUCCESS;
   PageAction request = PageAction::kNone;  // None unless the call succeeded.
@@ -59,13 +65,13 @@ Answer InvokeConfigAccessCallback(EFI_HII_HANDLE handle, uint16_t question_id, C
 
   const BrowserBusyScope busy;
   EFI_BROWSER_ACTION_REQUEST request = EFI_BROWSER_ACTION_REQUEST_NONE;
-  const EFI_STATUS status =
-      access->Callback(access, static_cast<EFI_BROWSER_ACTION>(action), question_id,
-                       static_cast<uint8_t>(value.Type()), value.Get(), &request);
   // Drivers ask and warn with popups of their own, and some start other programs.
-  GetFrontEnd().ReclaimScreen();
-  // Whatever it answered, the driver may have changed what its stores hold.
-  NoteDriverCalled(handle);
+  const EFI_STATUS status = GetFrontEnd().LendScreen([&] {
+    return access->Callback(access, static_cast<EFI_BROWSER_ACTION>(action), question_id,
+                            static_cast<uint8_t>(value.Type()), value.Get(), &request);
+  });
+  // Whatever it answered, the driver may have changed what its stores hold; a reading only tells.
+  if (!IsReadingAgain()) NoteDriverCalled(handle);
   if (Failed(status)) return {status};
   return {status, static_cast<PageAction>(request)};
 }
@@ -170,6 +176,11 @@ EFI_STATUS InvokeChangedCallback(EFI_HII_HANDLE handle, uint16_t question_id, ui
   return EFI_SUCCESS;
 }
 
+ReadingAgainScope::ReadingAgainScope()
+    : was_reading_{std::exchange(Instance<Reading>().again, true)} {}
+
+ReadingAgainScope::~ReadingAgainScope() { Instance<Reading>().again = was_reading_; }
+
 void CallbackAllControls(BrowserAction action) {
   const DriverCallBatch batch;
   for (const SETUP_PAGE& page : PageList()) {
@@ -193,8 +204,8 @@ EFI_STATUS RunActionConfig(const SETUP_CONTROL& control) {
   if (routing == nullptr) return EFI_NOT_FOUND;
   const BrowserBusyScope busy;
   const char16_t* progress = nullptr;
-  const EFI_STATUS status = routing->RouteConfig(routing, configuration.c_str(), &progress);
-  GetFrontEnd().ReclaimScreen();
+  const EFI_STATUS status = GetFrontEnd().LendScreen(
+      [&] { return routing->RouteConfig(routing, configuration.c_str(), &progress); });
   NoteDriverCalled(control.handle);
   return status;
 }

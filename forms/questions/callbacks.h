@@ -40,6 +40,20 @@ EFI_STATUS InvokeActionControlCallback(const SETUP_CONTROL& control);
 // kChanged with a 64-bit value. The driver's answer and action request are ignored.
 EFI_STATUS InvokeChangedCallback(EFI_HII_HANDLE handle, uint16_t question_id, uint64_t value);
 
+// While it lives, drivers are called back only to read questions again, as a timed refresh does:
+// each reading takes its own question's value, and the driver's stores are not read again after
+// it, since a reading changes nothing in them. Scopes nest.
+class ReadingAgainScope {
+ public:
+  ReadingAgainScope();
+  ~ReadingAgainScope();
+  ReadingAgainScope(const ReadingAgainScope&) = delete;
+  ReadingAgainScope& operator=(const ReadingAgainScope&) = delete;
+
+ private:
+  bool was_reading_;
+};
+
 // For every interactive control of every bound page.
 void CallbackAllControls(BrowserAction action);
 

@@ -32,6 +32,8 @@ struct PointerDeviceProtocol {
   // describe it.
   EFI_STATUS(EFIAPI* Update)();
   EFI_STATUS(EFIAPI* SetArea)(int32_t left, int32_t top, int32_t right, int32_t bottom);
+  // Reporting starts again from the present: the next Update gives the place
+  // of the latest change with nothing pressed, and no change from before.
   EFI_STATUS(EFIAPI* Resume)();
   EFI_STATUS(EFIAPI* Suspend)();
   void* unused_5;

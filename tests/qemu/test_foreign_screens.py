@@ -10,6 +10,7 @@ from tests.qemu.harness.driver_forms import (click_row, enter_value, open_driver
 from tests.qemu.harness.setup_screen import FORM_AREA, TAB_ROW, click_tab, park_pointer
 from tests.qemu.harness.steps import shoot
 from tests.qemu.harness.variables import boot_variables
+from tests.qemu.test_stock_form_values import is_highlighted
 
 # Where the driver's popup was drawn, away from the focused row.
 POPUP_AREA = Box(0, 300, 837, 420)
@@ -116,6 +117,23 @@ def test_a_uri_with_dashes_reaches_the_http_boot_driver(machine):
     # The driver makes a boot option of it, whose device path ends in the URI.
     uri = b"http://boot-srv/a.efi\0\x7f\xff\x04\x00"
     assert any(uri in option for option in boot_variables(machine).values())
+
+
+def test_a_click_made_while_a_drivers_popup_is_up_does_not_reach_setup_after_it(machine):
+    open_driver_form(machine, "Secure Boot Configuration")
+    machine.click(machine.wait_for_text("Reset Secure Boot Keys", within=FORM_AREA))
+    question = machine.wait_for_text("Are you sure?")
+    # The popup reads only keys, so nothing takes the click while it is up.
+    machine.move(question.center, wait=False)
+    machine.button(True, wait=False)
+    machine.button(False, wait=False)
+    machine.press("right", wait=False)
+    machine.wait_for_screen(lambda screen: is_highlighted(screen, "[ No ]"), "[ No ] chosen")
+    machine.press("enter", wait=False)
+    machine.wait_until_gone("Are you sure?")
+    machine.press("esc")
+    machine.wait_for_text("RAM Disk Configuration", within=FORM_AREA)
+    assert "Are you sure?" not in machine.screen()
 
 
 def test_a_key_is_enrolled_with_the_owner_guid_that_was_typed(machine):

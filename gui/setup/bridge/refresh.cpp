@@ -100,6 +100,7 @@ bool RefreshControlTimers(PageNode& form) {
   if (IsPointerBusy() || !toolkit::PageAnimationIdle()) return false;
   const toolkit::Weak<PageNode> still_there = &form;
   const auto due = CountDown(form);
+  const forms::ReadingAgainScope reading;
   for (PageNode* const node : due) {
     // A driver's callback can close the form.
     if (node == nullptr || node->item.state == toolkit::ControlState::kHidden) continue;

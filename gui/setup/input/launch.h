@@ -1,4 +1,4 @@
-// Starting another program from inside the graphical setup.
+// Starting another program, or running another driver's code, from inside the graphical setup.
 #pragma once
 
 #include <functional>
@@ -7,12 +7,14 @@
 
 namespace setup {
 
-// Lends the screen and the pointer to `launch` and, if that returns, takes them back and repaints.
+// Lends the screen and the pointer to `launch` and, if that returns, takes them back.
 // While the boot flow forbids booting, nothing runs and the result is EFI_ACCESS_DENIED.
 EFI_STATUS LaunchFromSetup(const std::function<EFI_STATUS()>& launch);
 
-// After code that is not ours has had the screen, and may have drawn on it or changed its mode: the
-// text cursor goes, the mode of setup comes back, and all of setup's picture is shown again.
-void ReclaimScreen();
+// Runs code that is not ours, and may draw on the screen, change its mode, or read the pointer.
+// Afterwards the text cursor goes and the mode of setup comes back, which is cheap. Only when the
+// code drew or the mode had changed is the screen taken back: all of setup's picture is shown
+// again, and what the pointer did meanwhile, which was meant for the other screen, is dropped.
+EFI_STATUS LendScreen(const std::function<EFI_STATUS()>& code);
 
 }  // namespace setup

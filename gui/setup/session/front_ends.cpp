@@ -53,7 +53,9 @@ class FormsFrontEnd final : public forms::FrontEnd {
   void ConfirmSaveAndExit() override { request_ = setup::ConfirmSaveAndExit; }
   void ConfirmExitWithoutSaving() override { request_ = setup::ConfirmExitWithoutSaving; }
   void ShowSaveError(EFI_STATUS status) override { setup::ShowSaveError(status); }
-  void ReclaimScreen() override { setup::ReclaimScreen(); }
+  EFI_STATUS LendScreen(const std::function<EFI_STATUS()>& code) override {
+    return setup::LendScreen(code);
+  }
 
   void RunDriverRequest() {
     if (const auto request = std::exchange(request_, nullptr)) request();

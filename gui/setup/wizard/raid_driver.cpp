@@ -76,9 +76,8 @@ class RaidDriver {
     EFI_IFR_TYPE_VALUE value{};
     value.u8 = byte;
     EFI_BROWSER_ACTION_REQUEST ignored = EFI_BROWSER_ACTION_REQUEST_NONE;
-    const EFI_STATUS status = access_->Callback(access_, action, question, type, &value, &ignored);
-    ReclaimScreen();
-    return status;
+    return LendScreen(
+        [&] { return access_->Callback(access_, action, question, type, &value, &ignored); });
   }
 
   EFI_HII_CONFIG_ACCESS_PROTOCOL* access_ = FindRaidConfigAccess();

@@ -39,6 +39,12 @@ std::optional<PointerState> PointerDevice::ReadPointerState() {
   return Decode(position, code);
 }
 
+// Reporting that starts again starts from the present.
+void PointerDevice::ForgetPast() {
+  protocol_->Suspend();
+  protocol_->Resume();
+}
+
 void PointerDevice::EndTurn() { protocol_->EndTurn(this); }
 
 // A failed read leaves the last value, and so reports no change.

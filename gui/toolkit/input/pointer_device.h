@@ -29,6 +29,9 @@ class PointerDevice {
 
   // Nothing while neither the position nor the buttons change.
   std::optional<PointerState> ReadPointerState();
+  // Has the driver drop the changes that it has not reported yet; the next read gives where the
+  // pointer is now, with nothing pressed.
+  void ForgetPast();
   // Tells the driver that the main loop has finished a turn.
   void EndTurn();
 

@@ -171,6 +171,13 @@ void CApplication::CancelPointerCapture() {
   DropPointerListeners();
 }
 
+void CApplication::ForgetPointerInput() {
+  if (!pointer_device_) return;
+  pointer_device_->ForgetPast();
+  CancelPointerCapture();
+  held_button_ = PointerButton::kNone;
+}
+
 void CApplication::DropPointerListeners() {
   for (const auto& listener : std::exchange(pointer_listeners_, {})) {
     if (listener) listener->OnCaptureCancelled();

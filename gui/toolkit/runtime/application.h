@@ -61,6 +61,9 @@ class CApplication {
   void ClearLeftHeld();
   // Ends a press or drag in progress without a click.
   void CancelPointerCapture();
+  // What the pointer did while another screen was up was meant for that one: the device forgets
+  // it, and a press in progress ends without a click. The pointer stays where it is.
+  void ForgetPointerInput();
   // A listener hears of pointer moves until it is removed or destroyed, or the press ends.
   void AddPointerListener(PointerListener& listener);
   void RemovePointerListener(PointerListener& listener);

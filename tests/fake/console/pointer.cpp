@@ -14,7 +14,7 @@ void Pointer::PowerOn() {
   Bind<&Pointer::GetPosition>(protocol_.GetPosition);
   Bind<&Pointer::GetStateCode>(protocol_.GetStateCode);
   Bind<&Pointer::Attach>(protocol_.Attach);
-  Bind<&Pointer::Activate>(protocol_.Resume);
+  Bind<&Pointer::Resume>(protocol_.Resume);
   Bind<&Pointer::Deactivate>(protocol_.Suspend);
   Bind<&Pointer::Deactivate>(protocol_.Detach);
   Bind<&Pointer::Deactivate>(protocol_.Stop);
@@ -57,6 +57,12 @@ EFI_STATUS Pointer::GetStateCode(PointerStateCode* code) {
 EFI_STATUS Pointer::Activate() {
   active_ = true;
   return EFI_SUCCESS;
+}
+
+EFI_STATUS Pointer::Resume() {
+  state_ = {Latest().x, Latest().y, PointerStateCode::kNeutral};
+  changes_.clear();
+  return Activate();
 }
 
 EFI_STATUS Pointer::Deactivate() {

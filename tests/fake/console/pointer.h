@@ -26,7 +26,8 @@ class Pointer : public Device, public Service<Pointer> {
   void SetCode(PointerStateCode code);
 
   size_t waiting_changes() const { return changes_.size(); }
-  // False between Suspend, Detach or Stop and the next Resume, Attach or SetArea.
+  // False between Suspend, Detach or Stop and the next Resume, Attach or SetArea. Resume drops the
+  // changes that are waiting, and keeps the place of the latest.
   bool active() const { return active_; }
   uint32_t reporting() const { return reporting_; }
   void set_busy(bool busy) { busy_ = busy; }
@@ -38,6 +39,7 @@ class Pointer : public Device, public Service<Pointer> {
   EFI_STATUS GetStateCode(PointerStateCode* code);
   EFI_STATUS Attach(uint32_t) { return Activate(); }
   EFI_STATUS Activate();
+  EFI_STATUS Resume();
   EFI_STATUS Deactivate();
   EFI_STATUS SetReporting(uint32_t mode);
   bool IsBusy() { return busy_; }

@@ -2,13 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "board/forms/setup_forms.h"
 #include "board/sample_driver/sample_driver.h"
 #include "forms/config/config_access.h"
+#include "forms/model/setup_model.h"
 #include "forms/model/variable.h"
 #include "forms/values/value_cache.h"
 #include "gui/setup/bridge/show_page.h"
 #include "gui/setup/input/function_keys.h"
+#include "gui/toolkit/runtime/application.h"
 #include "gui/toolkit/widgets/combo_box.h"
 #include "gui/toolkit/widgets/list_box.h"
 #include "platform/hii/hii_protocols.h"
@@ -124,6 +131,141 @@ TEST_F(DriverFormsTest, AnOrderedListMovesItsEntriesInTheirOwnWidthAndTheScreenC
   const RowsStore saved = Save();
   EXPECT_EQ((std::vector<uint16_t>{std::begin(saved.order), std::end(saved.order)}),
             (std::vector<uint16_t>{2, 1, 0x300, 0}));
+}
+
+// A driver whose change runs code that the test chooses, as a popup or a progress note would.
+struct ForeignChange {
+  static EFI_STATUS EFIAPI Callback(EFI_HII_CONFIG_ACCESS_PROTOCOL* /*self*/,
+                                    EFI_BROWSER_ACTION action, uint16_t question, uint8_t /*type*/,
+                                    EFI_IFR_TYPE_VALUE* /*value*/,
+                                    EFI_BROWSER_ACTION_REQUEST* /*request*/) {
+    if (action != EFI_BROWSER_ACTION_CHANGING || question != rows_formset::kOrderQuestion) {
+      return EFI_UNSUPPORTED;
+    }
+    if (auto run = std::exchange(code, nullptr)) run();
+    return EFI_SUCCESS;
+  }
+
+  static inline std::function<void()> code;
+  static inline EFI_HII_CONFIG_ACCESS_PROTOCOL access{.Callback = Callback};
+};
+
+void DrawAPopup() {
+  auto* const output = LocateProtocol<EFI_GRAPHICS_OUTPUT_PROTOCOL>();
+  EFI_GRAPHICS_OUTPUT_BLT_PIXEL grey{0x80, 0x80, 0x80, 0};
+  output->Blt(output, &grey, EfiBltVideoFill, 0, 0, 300, 250, 400, 200, 0);
+}
+
+TEST_F(DriverFormsTest, AClickIntoADriversPopupIsNotReplayedOnSetupAndThePointerStaysThere) {
+  OpenRows({.order = {2, 0x300, 1, 0}}, &ForeignChange::access);
+  const gfx::Rect wide = machine_.Find(u"Large")->place;
+  const gfx::Point click{(wide.left + wide.right) / 2, (wide.top + wide.bottom) / 2};
+  // The popup reads only keys, so the click waits in the pointer's queue until it is over.
+  ForeignChange::code = [this, click] {
+    DrawAPopup();
+    machine_.pointer().MoveTo(click.x, click.y);
+    machine_.pointer().SetCode(PointerStateCode::kLeftButton);
+    machine_.pointer().SetCode(PointerStateCode::kNeutral);
+  };
+  machine_.FocusRow(u"Order");
+  machine_.Press(SCAN_DOWN);
+  machine_.Type(u"+");
+  machine_.Settle();
+  EXPECT_EQ(ForeignChange::code, nullptr);
+  EXPECT_FALSE(machine_.Shows(u"Small")) << "the click has opened Wide's list";
+  EXPECT_EQ(machine_.FocusedText(), u"Order | South | East | North");
+  EXPECT_EQ(toolkit::CApplication::GetInstance().GetPointerPosition(), click);
+  EXPECT_EQ(machine_.PixelsUnlikeSetupsPicture(), 0u);
+}
+
+// Only what drew on the screen or changed its mode has setup paint all of its picture again.
+TEST_F(DriverFormsTest, TheWholeScreenIsRepaintedAfterADriverCallOnlyWhenTheDriverDrew) {
+  using Graphics = EFI_GRAPHICS_OUTPUT_PROTOCOL;
+  const auto text = [] { return SystemTable().ConOut; };
+  const auto graphics = [] { return LocateProtocol<Graphics>(); };
+  const struct {
+    const char* what;
+    std::function<void()> code;
+    bool repaints;
+  } kCases[] = {
+      {"draws a box", DrawAPopup, true},
+      {"writes text", [&] { text()->OutputString(text(), u"Reset keys? [Yes] [No]"); }, true},
+      {"clears the text screen", [&] { text()->ClearScreen(text()); }, true},
+      {"shows the cursor", [&] { text()->EnableCursor(text(), true); }, true},
+      {"sets the same mode", [&] { graphics()->SetMode(graphics(), graphics()->Mode->Mode); },
+       true},
+      {"does nothing", [] {}, false},
+      {"reads the screen, colours and modes",
+       [&] {
+         EFI_GRAPHICS_OUTPUT_BLT_PIXEL pixel{};
+         graphics()->Blt(graphics(), &pixel, EfiBltVideoToBltBuffer, 5, 5, 0, 0, 1, 1, 0);
+         text()->SetAttribute(text(), EFI_WHITE);
+         size_t columns = 0, rows = 0;
+         text()->QueryMode(text(), 0, &columns, &rows);
+         text()->EnableCursor(text(), false);
+       },
+       false},
+  };
+  OpenRows({.order = {2, 0x300, 1, 0}}, &ForeignChange::access);
+  machine_.FocusRow(u"Order");
+  machine_.Press(SCAN_DOWN);
+  const size_t screen =
+      machine_.display().resolution().width * machine_.display().resolution().height;
+  bool up = true;
+  for (const auto& change : kCases) {
+    SCOPED_TRACE(change.what);
+    ForeignChange::code = change.code;
+    machine_.Settle();
+    machine_.display().ResetCounters();
+    machine_.Type(std::exchange(up, !up) ? u"+" : u"-");
+    machine_.Settle();
+    ASSERT_EQ(ForeignChange::code, nullptr);
+    EXPECT_EQ(machine_.display().blt_pixels() >= screen, change.repaints);
+    EXPECT_EQ(machine_.PixelsUnlikeSetupsPicture(), 0u);
+    EXPECT_FALSE(machine_.console().mode().CursorVisible);
+  }
+}
+
+// Counts the reads of the variables that hold the stores of a formset, and passes every read on.
+struct CountedStoreReads {
+  explicit CountedStoreReads(EFI_HII_HANDLE forms) {
+    for (const forms::SETUP_VARIABLE& variable : forms::VariableList()) {
+      if (variable.handle == forms && !variable.flags.cache_only) {
+        stores.push_back({variable.name, variable.guid});
+      }
+    }
+    reads = 0;
+    original = std::exchange(RuntimeServices().GetVariable, Count);
+  }
+  ~CountedStoreReads() { RuntimeServices().GetVariable = original; }
+
+  static EFI_STATUS EFIAPI Count(const char16_t* name, const EFI_GUID* guid, uint32_t* attributes,
+                                 size_t* size, void* data) {
+    if (std::ranges::find(stores, std::pair{std::u16string{name}, *guid}) != stores.end()) ++reads;
+    return original(name, guid, attributes, size, data);
+  }
+
+  static inline std::vector<std::pair<std::u16string, EFI_GUID>> stores;
+  static inline int reads = 0;
+  static inline decltype(EFI_RUNTIME_SERVICES::GetVariable) original = nullptr;
+};
+
+TEST_F(DriverFormsTest, ATimedRefreshRepaintsOnlyTheReadingsThatChangedAndReadsNoStoreAgain) {
+  machine_.EnterSetup();
+  machine_.OpenTab(u"Monitor");
+  const std::u16string first = RowText(u"CPU Temperature");
+  machine_.Settle();
+  machine_.display().ResetCounters();
+  const CountedStoreReads reads{board::SetupFormsHandle()};
+  ASSERT_FALSE(CountedStoreReads::stores.empty());
+  for (int second = 0; second < 30 && machine_.FocusedText() == first; ++second) {
+    machine_.RunFor(1s);
+  }
+  ASSERT_NE(machine_.FocusedText(), first);
+  const size_t screen =
+      machine_.display().resolution().width * machine_.display().resolution().height;
+  EXPECT_LT(machine_.display().blt_pixels(), screen / 10);
+  EXPECT_EQ(CountedStoreReads::reads, 0);
 }
 
 // Every driver paints over the screen while it stores what it is handed, as some do.
