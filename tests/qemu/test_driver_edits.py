@@ -21,10 +21,11 @@ def test_enter_on_an_initiator_address_opens_an_edit_that_reaches_the_driver(mac
     open_new_attempt(machine)
     scroll_down(machine, 8)
     machine.settled_screen()  # The form has scrolled.
+    enter_value(machine, "Initiator Subnet Mask", "255.255.255.0")
     click_row(machine, "Initiator IP Address")
     machine.press("enter")
     shoot(machine, tmp_path / "open.png")
-    # The driver would have refused the 0.0.0.0 that the field holds, in a popup of its own.
+    # With a mask, the driver refuses the 0.0.0.0 that the field holds, in a popup of its own.
     assert "Invalid IP address" not in machine.serial()
     machine.type("192.168.7.21")
     machine.press("enter")

@@ -74,7 +74,8 @@ void CTextEdit::UpdateLook() {
   ShowBackColor(plain_look);
 
   const gfx::Color border = Style().border_color[look];
-  const gfx::Color fill = edit_open_ ? theme::kOpenEditFill : Style().fill_color[look];
+  const bool shows_edit = edit_open_ && look != Look::kDisabled;
+  const gfx::Color fill = shows_edit ? theme::kOpenEditFill : Style().fill_color[look];
   if (Frame().border_color == border && Frame().background_color == fill) return;
   Frame().border_color = border;
   Frame().background_color = fill;
@@ -124,8 +125,7 @@ bool CTextEdit::OnKey(ACTION_CODE action) {
   }
 }
 
-// ---- The edit. A driver hears of nothing before it is submitted, and of nothing that is
-// cancelled.
+// ---- The edit: nothing is reported before it is submitted, nor when it is cancelled.
 
 bool CTextEdit::Enter() {
   if (!enter_opens_edit_ || IsPassword() || !CanEdit()) return Commit();
