@@ -2,7 +2,7 @@
 
 from tests.qemu.harness.steps import shoot
 from tests.qemu.test_advanced_mode import FORM_AREA
-from tests.qemu.test_driver_forms import click_row, enter_value
+from tests.qemu.test_driver_forms import click_row, enter_value, open_ipv4_form
 from tests.qemu.test_foreign_screens import INITIATOR_NAME
 from tests.qemu.test_stock_form_values import (ISCSI_GUID, back_to_attempts, open_driver_form,
                                                open_new_attempt, save_and_reset, scroll_down)
@@ -50,3 +50,16 @@ def test_esc_in_the_middle_of_an_initiator_name_keeps_the_drivers_name_and_the_f
     machine.press("down")
     save_and_reset(machine)
     assert machine.variable("I_NAME") == INITIATOR_NAME.encode() + b"\0"
+
+
+def test_a_mask_that_the_ipv4_driver_refuses_once_changed_is_not_kept(machine):
+    machine.hardware.network_card = True
+    open_ipv4_form(machine)
+    click_row(machine, "Configured")
+    machine.press("enter")
+    click_row(machine, "Local NetMask")
+    machine.type("255.0.255.0")
+    machine.press("enter", wait=False)  # The driver's popup reads the keys itself.
+    machine.wait_for_serial("Invalid Subnet Mask!")
+    machine.press("enter")
+    assert machine.settled_screen().find("255.0.255.0", within=FORM_AREA) is None
