@@ -127,8 +127,11 @@ EFI_STATUS OfferValue(SETUP_CONTROL control, BrowserAction action,
       control.opcode.Code() == Op::kRef) {
     return answer.status;
   }
-  CallAndObey(control, value, BrowserAction::kChanged);
-  return EFI_SUCCESS;
+  // Some drivers judge a value only once it has changed, and do not keep one that they refuse then.
+  const EFI_STATUS changed = CallAndObey(control, value, BrowserAction::kChanged);
+  if (Succeeded(changed) || changed == EFI_UNSUPPORTED) return EFI_SUCCESS;
+  if (old_field) WriteControlValue(control, *old_field);
+  return changed;
 }
 
 }  // namespace

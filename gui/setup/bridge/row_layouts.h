@@ -48,8 +48,9 @@ inline constexpr LayoutRow kLink[] = {
     {PropDrawShadow, false},
 };
 
-// What was typed counts when the focus moves on, and a step counts at once.
-inline constexpr LayoutRow kTextField[] = {{PropAutoKeyboard, true}};
+// What was typed counts when the focus moves on, and a step counts at once. Enter only opens an
+// edit, which the next Enter submits and Esc cancels: no driver hears of a value nobody typed.
+inline constexpr LayoutRow kTextField[] = {{PropAutoKeyboard, true}, {PropEnterOpensEdit, true}};
 
 // Its rows are the entries, each highlighted in turn.
 inline constexpr LayoutRow kOrderedEntries[] = {

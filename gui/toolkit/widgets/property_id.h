@@ -137,6 +137,7 @@ enum PropertyId : uint16_t {
   PropTitleY = 404,
   PropAutoKeyboard = 355,
   PropPasswordTakesSpace = 1103,  // A flag: a password field takes the space like any character.
+  PropEnterOpensEdit = 1104,      // A flag: a text edit opens an edit on Enter, and Esc cancels it.
 
   // ---- List boxes and combo boxes
 

@@ -51,6 +51,7 @@ void CTextEdit::ApplyProperties(PropertyList properties) {
   for (const LayoutProperty& property : properties) {
     if (property.id == PropAutoKeyboard) auto_keyboard_ = true;
     if (property.id == PropPasswordTakesSpace) takes_space_ = property.value.Flag();
+    if (property.id == PropEnterOpensEdit) enter_opens_edit_ = property.value.Flag();
   }
 }
 
@@ -73,7 +74,8 @@ void CTextEdit::UpdateLook() {
   ShowBackColor(plain_look);
 
   const gfx::Color border = Style().border_color[look];
-  const gfx::Color fill = Style().fill_color[look];
+  const bool shows_edit = edit_open_ && look != Look::kDisabled;
+  const gfx::Color fill = shows_edit ? theme::kOpenEditFill : Style().fill_color[look];
   if (Frame().border_color == border && Frame().background_color == fill) return;
   Frame().border_color = border;
   Frame().background_color = fill;
@@ -98,14 +100,17 @@ void CTextEdit::OnReleaseElsewhere(const PointerEvent& event) {
 void CTextEdit::OnFocusOut() {
   Base::OnFocusOut();
   CommitPendingEntry();
-  if (entry_.Empty()) RestoreEntry();
+  const bool is_untouched_edit = edit_open_ && !edited_;
+  SetEditOpen(false);
+  if (entry_.Empty() || is_untouched_edit) RestoreEntry();
   GetHost().HideInputPanel();
 }
 
 bool CTextEdit::OnKey(ACTION_CODE action) {
   if (!IsEnabled() || CommandForAction(action)) return Base::OnKey(action);
   switch (action) {
-    case ACTION_SELECT: return Commit();
+    case ACTION_SELECT: return Enter();
+    case ACTION_ESCAPE: return CancelEdit();
     case ACTION_BACKSPACE: return Backspace();
     case ACTION_SPACE: return TypeSpace();
     case ACTION_PREVIOUS_FIELD: return false;
@@ -120,6 +125,46 @@ bool CTextEdit::OnKey(ACTION_CODE action) {
   }
 }
 
+// ---- The edit: nothing is reported before it is submitted, nor when it is cancelled.
+
+bool CTextEdit::Enter() {
+  if (!enter_opens_edit_ || IsPassword() || !CanEdit()) return Commit();
+  if (!edit_open_) {
+    SetEditOpen(true);
+    ShowEntry();
+    return true;
+  }
+  // Nothing was typed, so nothing was submitted: a stored value is not judged.
+  if (!edited_) {
+    SetEditOpen(false);
+    RestoreEntry();
+    GetHost().HideInputPanel();
+    return true;
+  }
+  return Commit();
+}
+
+bool CTextEdit::CancelEdit() {
+  if (!edit_open_) return false;
+  edited_ = false;
+  SetEditOpen(false);
+  RestoreEntry();
+  GetHost().HideInputPanel();
+  return true;
+}
+
+void CTextEdit::MarkEdited() {
+  edited_ = true;
+  SetEditOpen(true);
+}
+
+void CTextEdit::SetEditOpen(bool open) {
+  if (!enter_opens_edit_ || edit_open_ == open) return;
+  edit_open_ = open;
+  GetLabel().SetCaretVisible(open);
+  UpdateLook();
+}
+
 // ---- Typing. Any event may give the box another value, so the room is checked again after it.
 
 bool CTextEdit::TypeCharacter(ACTION_CODE action) {
@@ -130,7 +175,7 @@ bool CTextEdit::TypeCharacter(ACTION_CODE action) {
   const auto character = FilterCharacter(action, typed);
   if (!character) return !IsPassword();
   if (NextKeyReplacesEntry()) entry_.Clear();
-  edited_ = true;
+  MarkEdited();
   Append(*character);
   return true;
 }
@@ -138,7 +183,7 @@ bool CTextEdit::TypeCharacter(ACTION_CODE action) {
 bool CTextEdit::TypeSpace() {
   if (IsPassword() && takes_space_) return TypePasswordSign(ACTION_SPACE);
   if (GetValueType() != ValueType::kText || !HasRoom()) return false;
-  edited_ = true;
+  MarkEdited();
   Append(u' ');
   return true;
 }
@@ -166,7 +211,7 @@ void CTextEdit::Append(char16_t character) {
 bool CTextEdit::Backspace() {
   if (!CanEdit() || entry_.Empty()) return false;
   if (!edited_) ReportEvent(EventCode::kEdited);
-  edited_ = true;
+  MarkEdited();
   entry_.RemoveLast();
   ShowEntry();
   if (IsPassword()) ReportEvent(ControlEvent::ForKey(ACTION_BACKSPACE, GetKeyChar()));
@@ -180,8 +225,14 @@ void CTextEdit::Step(ACTION_CODE action) {
   ReportEvent(EventCode::kEdited);
   const auto number = range->Parse(text_.View());
   if (!number) return;
-  SetText(range->Format(up ? range->StepUp(*number) : range->StepDown(*number)));
-  if (!auto_keyboard_) return;
+  const std::u16string stepped =
+      range->Format(up ? range->StepUp(*number) : range->StepDown(*number));
+  if (!auto_keyboard_ || !CanEdit()) {
+    SetText(stepped);
+    return;
+  }
+  // Committed as an entry, so that the step is judged against the value before it.
+  entry_ = SecretText{stepped};
   // A driver may ask whether the value it hears of came from a step.
   const ScopedValue report{Instance<StepReport>().flags,
                            up ? kTextEditSteppedUp : kTextEditSteppedDown};
@@ -192,6 +243,7 @@ void CTextEdit::Step(ACTION_CODE action) {
 
 bool CTextEdit::Commit() {
   edited_ = false;
+  SetEditOpen(false);
   GetHost().HideInputPanel();
   if (!CanEdit()) return false;
   if (IsPassword()) return CommitPassword();
@@ -217,7 +269,9 @@ void CTextEdit::CommitNumber(const NumberRange& range) {
     return;
   }
   const uint64_t number = range.Align(*typed);
+  const bool is_unchanged = range.Parse(text_.View()) == number;
   SetText(range.Format(number));
+  if (enter_opens_edit_ && is_unchanged) return;
   if (GetView().GetFocusable()) ReportEvent(EventCode::kActivated, number);
 }
 
@@ -226,8 +280,10 @@ void CTextEdit::CommitText(const TextLimits& limits) {
     RestoreEntry();
     return;
   }
+  const bool is_unchanged = entry_.View() == text_.View();
   text_ = entry_;
   ShowEntry();
+  if (enter_opens_edit_ && is_unchanged) return;
   ReportEvent(EventCode::kActivated, std::u16string{entry_.View()});
 }
 
@@ -248,6 +304,7 @@ void CTextEdit::SetText(std::u16string_view text) {
 
 void CTextEdit::RestoreEntry() {
   entry_ = SecretText{text_.View().substr(0, MaxLength())};
+  if (edit_open_) return ShowEntry();
   GetLabel().SetText(IsPassword() ? std::u16string(entry_.Size(), kMaskCharacter) : text_.View());
 }
 
@@ -259,8 +316,10 @@ void CTextEdit::ShowEntry() {
   // While typing, the end of a long entry matters more than its start.
   const int room = label.GetTextWidth();
   const gfx::Font font = label.GetFont();
-  while (edited_ && room > 0 && TextMeasureRun(shown, font) > room) shown.remove_prefix(1);
+  const bool is_typing = edited_ || edit_open_;
+  while (is_typing && room > 0 && TextMeasureRun(shown, font) > room) shown.remove_prefix(1);
   label.SetText(shown);
+  label.SetCaretIndex(shown.size());
 }
 
 }  // namespace toolkit

@@ -5,6 +5,10 @@
 //   kActivated   Enter on a valid entry. The data is the number or the text.
 //   kKey         Each character of a password, which the callback may replace or drop, and each
 //                Backspace in one.
+//
+// With PropEnterOpensEdit it keeps to the edit cycle of a form browser: Enter opens an edit, as
+// typing does, and only the next Enter submits it; Esc cancels an open edit and puts the value
+// back; an edit that leaves the value as it was ends without a report.
 
 #pragma once
 
@@ -33,7 +37,8 @@ class CTextEdit : public CTextField {
   // Enter in a password only moves the focus on, unless this has it report the password too.
   void SetReportsPassword(bool reports) { reports_password_ = reports; }
 
-  // With PropAutoKeyboard the first character replaces the entry, and leaving the box commits it.
+  // With PropAutoKeyboard the first character of an edit replaces the entry, and leaving the box
+  // commits it.
   void ApplyProperties(PropertyList properties) override;
   // A password is not kept as display data, where it could not be wiped.
   void SetDisplayData(Value data) override;
@@ -49,6 +54,11 @@ class CTextEdit : public CTextField {
   bool CanEdit() const { return has_value_ && MaxLength() != 0; }
   bool HasRoom() const { return CanEdit() && entry_.Size() < MaxLength(); }
   bool NextKeyReplacesEntry() const { return auto_keyboard_ && !edited_ && CanEdit(); }
+
+  bool Enter();
+  bool CancelEdit();
+  void MarkEdited();
+  void SetEditOpen(bool open);
 
   bool TypeCharacter(ACTION_CODE action);
   bool TypeSpace();
@@ -73,6 +83,8 @@ class CTextEdit : public CTextField {
   bool has_value_ = false;
   bool edited_ = false;  // Since the last commit.
   bool auto_keyboard_ = false;
+  bool enter_opens_edit_ = false;
+  bool edit_open_ = false;  // Only with enter_opens_edit_.
   bool takes_space_ = false;
   bool reports_password_ = false;
 };

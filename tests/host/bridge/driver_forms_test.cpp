@@ -1,5 +1,6 @@
 // The forms of other drivers on the screen: values, callbacks, timers and forms that change.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,7 +19,10 @@
 #include "gui/toolkit/runtime/application.h"
 #include "gui/toolkit/widgets/combo_box.h"
 #include "gui/toolkit/widgets/list_box.h"
+#include "gui/toolkit/widgets/switch.h"
+#include "platform/base/format.h"
 #include "platform/hii/hii_protocols.h"
+#include "platform/hii/strings.h"
 #include "platform/uefi/device_path.h"
 #include "platform/uefi/protocol.h"
 #include "platform/uefi/protocols/form_browser.h"
@@ -26,6 +30,7 @@
 #include "platform/uefi/protocols/hii_config_access.h"
 #include "platform/uefi/protocols/simple_text_output.h"
 #include "platform/uefi/tables.h"
+#include "tests/formsets/edits.h"
 #include "tests/formsets/handover.h"
 #include "tests/formsets/rows.h"
 #include "tests/support/setup_machine.h"
@@ -35,6 +40,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using rows_formset::RowsStore;
+using testing::ElementsAre;
 
 constexpr VariableId kRowsVariable{RowsStore::kName, RowsStore::kGuid};
 
@@ -46,22 +52,25 @@ class DriverFormsTest : public testing::Test {
     machine_.OpenRow(title);
   }
   // The formset arrives while setup runs. With `access`, a driver of its own answers for it.
-  void OpenRows(const RowsStore& stored, EFI_HII_CONFIG_ACCESS_PROTOCOL* access = nullptr) {
-    machine_.variables().Set(kRowsVariable, BytesOf(stored));
-    machine_.EnterSetup();
-    machine_.Call([access] {
+  EFI_HII_HANDLE InstallForms(ByteSpan package_list, EFI_HII_CONFIG_ACCESS_PROTOCOL* access) {
+    EFI_HII_HANDLE handle = nullptr;
+    machine_.Call([&] {
       EFI_HANDLE driver = nullptr;
       if (access != nullptr) {
         BootServices().InstallProtocolInterface(&driver, &EFI_HII_CONFIG_ACCESS_PROTOCOL::kGuid,
                                                 EFI_NATIVE_INTERFACE, access);
       }
-      EFI_HII_HANDLE handle = nullptr;
       return HiiDatabase()->NewPackageList(
-          HiiDatabase(),
-          reinterpret_cast<const EFI_HII_PACKAGE_LIST_HEADER*>(rows_formset::PackageList().data()),
+          HiiDatabase(), reinterpret_cast<const EFI_HII_PACKAGE_LIST_HEADER*>(package_list.data()),
           driver, &handle);
     });
     machine_.Settle();
+    return handle;
+  }
+  void OpenRows(const RowsStore& stored, EFI_HII_CONFIG_ACCESS_PROTOCOL* access = nullptr) {
+    machine_.variables().Set(kRowsVariable, BytesOf(stored));
+    machine_.EnterSetup();
+    InstallForms(rows_formset::PackageList(), access);
     OpenFormset(u"Rows");
   }
   RowsStore Save() {
@@ -495,6 +504,175 @@ TEST_F(DriverFormsTest, WhatADriverHandsOverAsItsFormOpensOutlastsTheLoadingOfVa
   OpenFormset(u"Handover");
   EXPECT_EQ(RowText(u"Level"), u"Level | 7");
   EXPECT_EQ(RowText(u"Count"), u"Count | 2");
+}
+
+// ---- How a driver hears of an edit
+
+using edits_formset::EditsStore;
+constexpr VariableId kEditsVariable{EditsStore::kName, EditsStore::kGuid};
+
+// What a driver is told of a change, with the value as text.
+struct Heard {
+  EFI_BROWSER_ACTION action;
+  uint16_t question;
+  std::u16string value;
+
+  bool operator==(const Heard&) const = default;
+  friend void PrintTo(const Heard& heard, std::ostream* out) {
+    *out << "{" << heard.action << ", " << heard.question << ", " << Utf8(heard.value) << "}";
+  }
+};
+
+Heard Changing(uint16_t question, std::u16string value) {
+  return {EFI_BROWSER_ACTION_CHANGING, question, std::move(value)};
+}
+Heard Changed(uint16_t question, std::u16string value) {
+  return {EFI_BROWSER_ACTION_CHANGED, question, std::move(value)};
+}
+
+// Hears every change, and refuses one value of each question while it is changing. A network
+// driver refuses an address only once it has changed, and so does this one with a few values.
+struct JudgingDriver {
+  static bool Refuses(EFI_BROWSER_ACTION action, uint16_t question, std::u16string_view value) {
+    using namespace edits_formset;
+    if (action == EFI_BROWSER_ACTION_CHANGED) {
+      return (question == kNameQuestion && value == u"late") ||
+             (question == kTimeoutQuestion && value == u"8888");
+    }
+    return (question == kNameQuestion && value == u"refused") ||
+           (question == kTimeoutQuestion && value == u"7777") ||
+           (question == kModeQuestion && value == u"2") ||
+           (question == kSwitchQuestion && value == u"1");
+  }
+
+  static EFI_STATUS EFIAPI Callback(EFI_HII_CONFIG_ACCESS_PROTOCOL* /*self*/,
+                                    EFI_BROWSER_ACTION action, uint16_t question, uint8_t type,
+                                    EFI_IFR_TYPE_VALUE* value,
+                                    EFI_BROWSER_ACTION_REQUEST* /*request*/) {
+    if (action != EFI_BROWSER_ACTION_CHANGING && action != EFI_BROWSER_ACTION_CHANGED) {
+      return EFI_UNSUPPORTED;
+    }
+    std::u16string text = type == EFI_IFR_TYPE_STRING ? GetLocalizedString(forms, value->string)
+                                                      : FormatString(u"%ld", value->u64);
+    const bool refused = Refuses(action, question, text);
+    heard.push_back({action, question, std::move(text)});
+    return refused ? EFI_INVALID_PARAMETER : EFI_SUCCESS;
+  }
+
+  static inline EFI_HII_HANDLE forms = nullptr;
+  static inline std::vector<Heard> heard;
+  static inline EFI_HII_CONFIG_ACCESS_PROTOCOL access{.Callback = Callback};
+};
+
+class DriverEditsTest : public DriverFormsTest {
+ protected:
+  void OpenEdits(std::u16string_view name, uint16_t timeout) {
+    EditsStore stored{.timeout = timeout};
+    std::ranges::copy(name, stored.label);
+    machine_.variables().Set(kEditsVariable, BytesOf(stored));
+    machine_.EnterSetup();
+    JudgingDriver::forms = InstallForms(edits_formset::PackageList(), &JudgingDriver::access);
+    OpenFormset(u"Judged Edits");
+    JudgingDriver::heard.clear();
+  }
+  EditsStore Saved() {
+    machine_.OpenTab(u"Exit");
+    machine_.OpenRow(u"Save Changes");
+    machine_.ClickText(u"Ok");
+    return *machine_.variables().Get<EditsStore>(kEditsVariable);
+  }
+  static std::vector<Heard> TakeHeard() { return std::exchange(JudgingDriver::heard, {}); }
+};
+
+TEST_F(DriverEditsTest, EnterOpensAnEditThatTheNextEnterSubmits) {
+  using edits_formset::kNameQuestion;
+  OpenEdits(u"iqn.a", 1000);
+  machine_.FocusRow(u"Name");
+  machine_.Press(fake::kEnter);
+  EXPECT_THAT(TakeHeard(), ElementsAre());
+  EXPECT_EQ(machine_.FocusedText(), u"Name | iqn.a");
+
+  machine_.Type(u"iqn.b\r");
+  EXPECT_THAT(TakeHeard(),
+              ElementsAre(Changing(kNameQuestion, u"iqn.b"), Changed(kNameQuestion, u"iqn.b")));
+  // Submitting what is there already needs no driver.
+  machine_.Type(u"\r\r");
+  machine_.Type(u"\b\b\b\b\biqn.b\r");
+  EXPECT_THAT(TakeHeard(), ElementsAre());
+  EXPECT_EQ(std::u16string{Saved().label}, u"iqn.b");
+}
+
+TEST_F(DriverEditsTest, EscCancelsAnOpenEditAndStaysOnTheForm) {
+  OpenEdits(u"iqn.a", 1000);
+  for (const std::u16string_view keys : {u"\r", u"iqn.b", u"\riqn.b", u"\b\b"}) {
+    SCOPED_TRACE(Utf8(keys));
+    machine_.FocusRow(u"Name");
+    machine_.Type(keys);
+    machine_.Press(SCAN_ESC);
+    EXPECT_EQ(machine_.FocusedText(), u"Name | iqn.a");
+    machine_.Press(SCAN_DOWN);
+    EXPECT_TRUE(machine_.Shows(u"Timeout"));
+  }
+  machine_.FocusRow(u"Name");
+  machine_.Type(u"iqn.c");
+  machine_.Press(SCAN_ESC);
+  machine_.Press(SCAN_ESC);
+  machine_.Settle();
+  EXPECT_FALSE(machine_.Find(u"Timeout")) << "Esc with no edit open leaves the form";
+  EXPECT_THAT(TakeHeard(), ElementsAre());
+  EXPECT_EQ(std::u16string{Saved().label}, u"iqn.a");
+}
+
+TEST_F(DriverEditsTest, ARangeIsCheckedOnTheNumberSubmittedNotOnTheOneStored) {
+  using edits_formset::kTimeoutQuestion;
+  OpenEdits(u"", 50);
+  machine_.FocusRow(u"Timeout");
+  for (int enter = 0; enter < 2; ++enter) {
+    machine_.Press(fake::kEnter);
+    EXPECT_FALSE(machine_.Find(u"Invalid Input Range"));
+    EXPECT_EQ(machine_.FocusedText(), u"Timeout | 50");
+  }
+
+  machine_.Type(u"50000\r");
+  EXPECT_TRUE(machine_.Shows(u"Invalid Input Range"));
+  machine_.Press(fake::kEnter);
+  machine_.Settle();
+  EXPECT_FALSE(machine_.Find(u"Invalid Input Range"));
+  EXPECT_THAT(TakeHeard(), ElementsAre());
+
+  machine_.Enter(u"Timeout", u"300");
+  EXPECT_THAT(TakeHeard(),
+              ElementsAre(Changing(kTimeoutQuestion, u"300"), Changed(kTimeoutQuestion, u"300")));
+  EXPECT_EQ(Saved().timeout, 300);
+}
+
+TEST_F(DriverEditsTest, AValueThatTheDriverRefusesIsNotTakenAndTheFormerOneIsShown) {
+  using namespace edits_formset;
+  OpenEdits(u"iqn.a", 1000);
+  machine_.Enter(u"Name", u"refused");
+  machine_.Enter(u"Timeout", u"7777");
+  machine_.Choose(u"Mode", u"Strict");
+  machine_.OpenRow(u"Switch");
+  EXPECT_THAT(TakeHeard(),
+              ElementsAre(Changing(kNameQuestion, u"refused"), Changing(kTimeoutQuestion, u"7777"),
+                          Changing(kModeQuestion, u"2"), Changing(kSwitchQuestion, u"1")));
+  machine_.Enter(u"Name", u"late");
+  machine_.Enter(u"Timeout", u"8888");
+  EXPECT_THAT(TakeHeard(),
+              ElementsAre(Changing(kNameQuestion, u"late"), Changed(kNameQuestion, u"late"),
+                          Changing(kTimeoutQuestion, u"8888"), Changed(kTimeoutQuestion, u"8888")));
+  EXPECT_EQ(RowText(u"Name"), u"Name | iqn.a");
+  EXPECT_EQ(RowText(u"Timeout"), u"Timeout | 1000");
+  EXPECT_EQ(RowText(u"Mode"), u"Mode | Auto");
+  machine_.FocusRow(u"Switch");
+  const auto* const switch_widget = FocusedNode()->WidgetAs<toolkit::CSwitch>();
+  ASSERT_TRUE(switch_widget);
+  EXPECT_FALSE(switch_widget->IsOn());
+  const EditsStore saved = Saved();
+  EXPECT_EQ(std::u16string{saved.label}, u"iqn.a");
+  EXPECT_EQ(saved.timeout, 1000);
+  EXPECT_EQ(saved.mode, 0);
+  EXPECT_EQ(saved.enabled, 0);
 }
 
 }  // namespace

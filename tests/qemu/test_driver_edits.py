@@ -1,0 +1,66 @@
+"""Editing in a stock driver's form: Enter opens an edit and Esc cancels it, as the driver holds it."""
+
+from tests.qemu.harness.driver_forms import click_row, enter_value, open_driver_form
+from tests.qemu.harness.setup_screen import FORM_AREA
+from tests.qemu.harness.steps import shoot
+from tests.qemu.test_driver_forms import open_ipv4_form
+from tests.qemu.test_foreign_screens import INITIATOR_NAME
+from tests.qemu.test_stock_form_values import (ISCSI_GUID, back_to_attempts, open_new_attempt,
+                                               save_and_reset, scroll_down)
+
+INITIATOR_ADDRESS = bytes((192, 168, 7, 21))
+
+
+def open_iscsi_form(machine):
+    machine.hardware.network_card = True
+    open_driver_form(machine, "iSCSI Configuration")
+    enter_value(machine, "iSCSI Initiator Name", INITIATOR_NAME)
+
+
+def test_enter_on_an_initiator_address_opens_an_edit_that_reaches_the_driver(machine, tmp_path):
+    open_iscsi_form(machine)
+    open_new_attempt(machine)
+    scroll_down(machine, 8)
+    machine.settled_screen()  # The form has scrolled.
+    enter_value(machine, "Initiator Subnet Mask", "255.255.255.0")
+    click_row(machine, "Initiator IP Address")
+    machine.press("enter")
+    shoot(machine, tmp_path / "open.png")
+    # With a mask, the driver refuses the 0.0.0.0 that the field holds, in a popup of its own.
+    assert "Invalid IP address" not in machine.serial()
+    machine.type("192.168.7.21")
+    machine.press("enter")
+    machine.wait_for_text("192.168.7.21", within=FORM_AREA)
+    assert "Invalid IP address" not in machine.serial()
+    scroll_down(machine, 30)
+    click_row(machine, "Save Changes")
+    back_to_attempts(machine, leave_attempt=False)
+    save_and_reset(machine)
+    assert INITIATOR_ADDRESS in machine.variable("Attempt 1", ISCSI_GUID)
+
+
+def test_esc_in_the_middle_of_an_initiator_name_keeps_the_drivers_name_and_the_form(machine):
+    open_iscsi_form(machine)
+    click_row(machine, "iSCSI Initiator Name")
+    machine.type("iqn.2026-12.org.oth")
+    machine.press("esc")
+    screen = machine.settled_screen()
+    assert screen.find("Add an Attempt", within=FORM_AREA) is not None
+    assert screen.find("org.oth", within=FORM_AREA) is None
+    # Leaving the field hands nothing on either.
+    machine.press("down")
+    save_and_reset(machine)
+    assert machine.variable("I_NAME") == INITIATOR_NAME.encode() + b"\0"
+
+
+def test_a_mask_that_the_ipv4_driver_refuses_once_changed_is_not_kept(machine):
+    machine.hardware.network_card = True
+    open_ipv4_form(machine)
+    click_row(machine, "Configured")
+    machine.press("enter")
+    click_row(machine, "Local NetMask")
+    machine.type("255.0.255.0")
+    machine.press("enter", wait=False)  # The driver's popup reads the keys itself.
+    machine.wait_for_serial("Invalid Subnet Mask!")
+    machine.press("enter")
+    assert machine.settled_screen().find("255.0.255.0", within=FORM_AREA) is None
