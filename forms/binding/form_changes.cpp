@@ -12,6 +12,7 @@
 #include "forms/front_end.h"
 #include "forms/ifr/formset_parser.h"
 #include "forms/model/setup_model.h"
+#include "forms/questions/callbacks.h"
 #include "forms/values/defaults.h"
 #include "forms/values/value_cache.h"
 
@@ -81,6 +82,38 @@ void GrowValueCaches(EFI_HII_HANDLE handle, size_t previous_variable_count) {
   }
 }
 
+// Such a value is held in our cache alone, under its question id. A driver that rebuilds its form
+// may give that id to another row, a disk in a list say, which must not inherit the old row's tick.
+bool HasOnlyCachedValue(const SETUP_CONTROL& control) {
+  const SETUP_VARIABLE* const variable = GetVariableRecord(control.variable_index);
+  return control.opcode && HasQuestionHeader(control.opcode.Code()) && variable != nullptr &&
+         control.variable_index >= CompiledSetupData().variables.size() &&
+         variable->handle == control.handle && variable->flags.cache_only &&
+         variable->store_id == 0;
+}
+
+// A question with a store reads it as before; one without starts from its default. Then the
+// driver may tell the value of each question that it is called for, before the form is shown.
+void LoadRebuiltValues(EFI_HII_HANDLE handle) {
+  for (const SETUP_PAGE& page : PageList()) {
+    if (page.handle != handle || !page.IsBound()) continue;
+    for (const SETUP_CONTROL& control : page.controls) {
+      if (HasOnlyCachedValue(control) && control.variable_index < CurrentValues().size()) {
+        CurrentValues()[control.variable_index] = control.std_default;
+      }
+    }
+  }
+  const DriverCallBatch batch;
+  for (const SETUP_PAGE& page : PageList()) {
+    if (page.handle != handle || !page.IsBound()) continue;
+    for (const SETUP_CONTROL& control : page.controls) {
+      if (!control.flags.interactive) continue;
+      SnapshotControlValue(nullptr);
+      InvokeControlCallback(control, BrowserAction::kRetrieve);
+    }
+  }
+}
+
 void ApplyPackageChange(const PackageChange& change) {
   if (change.is_new_list) {
     RemoveDynamicFormset(change.handle);
@@ -113,6 +146,7 @@ EFI_STATUS AddDynamicFormset(EFI_HII_HANDLE handle) {
   RegisterRefreshEvents(handle);
   GrowValueCaches(handle, previous_variable_count);
   CompleteFormsetUpdate();
+  LoadRebuiltValues(handle);
 
   GetFrontEnd().RebindFormNodes();
   ReopenPage(open_page);
