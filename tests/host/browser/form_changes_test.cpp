@@ -22,9 +22,9 @@ Bytes Storeless(uint16_t id, uint16_t prompt, bool is_on_by_default = false) {
 TEST_F(FormChangesTest, ARebuiltFormTakesNoValueFromTheQuestionThatHadItsIdBefore) {
   driver_.stored = {1, 2, 3};
   const Bytes stored_number = Numeric({1, 1, 0, EFI_IFR_FLAG_CALLBACK});
-  EnterSetupWith({Form(1, {stored_number, Storeless(kFirstRow, kHello),
-                           Storeless(kSecondRow, kMessage), Storeless(kThirdRow, 1),
-                           Storeless(kMode, 0)})});
+  EnterSetupWith(
+      {Form(1, {stored_number, Storeless(kFirstRow, kHello), Storeless(kSecondRow, kMessage),
+                Storeless(kThirdRow, 1), Storeless(kMode, 0)})});
   front_end_.open_page = Page(1).page_id;
   Edit(Control(1), {7});
   Edit(Control(kFirstRow), {1});
@@ -41,10 +41,10 @@ TEST_F(FormChangesTest, ARebuiltFormTakesNoValueFromTheQuestionThatHadItsIdBefor
     return call.question == 1 || call.question == kThirdRow ? EFI_SUCCESS : EFI_UNSUPPORTED;
   };
   const Bytes rebuilt = Formset(
-      kGuid, {VarStore(1, kGuid, "Store", 3),
-              Form(1, {stored_number, Storeless(kFirstRow, kMessage),
-                       Storeless(kSecondRow, 1, true), Storeless(kThirdRow, kHello),
-                       Storeless(kMode, 0)})});
+      kGuid,
+      {VarStore(1, kGuid, "Store", 3),
+       Form(1, {stored_number, Storeless(kFirstRow, kMessage), Storeless(kSecondRow, 1, true),
+                Storeless(kThirdRow, kHello), Storeless(kMode, 0)})});
   machine_.hii().Update(driver_.handle, {.packages = {rebuilt}});
   ApplyPendingFormChanges();
 
