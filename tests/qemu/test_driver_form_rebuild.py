@@ -35,21 +35,21 @@ def listed_range(screen, row) -> str:
                     if Screen(picture, lambda face=face: [face]).find(text))
     line = Screen(picture, lambda: [typeface])
     while not text.endswith("]"):
-        text += next((piece for piece in [*HEX_DIGITS, ", 0x", "]"] if line.find(text + piece)),
-                     "?")
-        assert not text.endswith("?"), text
+        piece = next((piece for piece in [*HEX_DIGITS, ", 0x", "]"] if line.find(text + piece)),
+                     None)
+        assert piece, f"nothing readable after {text!r}"
+        text += piece
     return text.partition(": ")[2]
 
 
 def is_ticked(screen, row) -> bool:
-    """The chosen half of a switch is filled."""
+    """The chosen half of a switch is filled, the other dark."""
     switch = screen.find(f"RAM Disk {row}: [0x", within=FORM_AREA).row()
     on, off = (screen.find(word, within=switch, whole_words=True) for word in ("On", "Off"))
     assert on and off, f"no switch for disk {row}"
-    fill = {word: screen.pixel(box.left - 4, box.center[1])[1] for word, box in [("on", on),
-                                                                               ("off", off)]}
-    assert abs(fill["on"] - fill["off"]) > 30, fill
-    return fill["on"] > fill["off"]
+    on_fill, off_fill = (screen.pixel(box.left - 4, box.center[1])[1] for box in (on, off))
+    assert abs(on_fill - off_fill) > 30, "neither half of the switch is filled"
+    return on_fill > off_fill
 
 
 def tick(machine, row):
