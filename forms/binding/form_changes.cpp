@@ -104,10 +104,10 @@ QuestionPrompts NoteQuestionPrompts(EFI_HII_HANDLE handle) {
 }
 
 // A question with a store reads it as before. One without keeps its value only while it is the
-// same question: a driver that rebuilds a list may give a row's id to the row below it, which must
-// not inherit the old row's tick. Another question starts from its default, and then its driver
-// may tell its value. Drivers are not asked about the others: some answer as if their form had
-// just been opened, and would undo what the user chose.
+// same question, with the prompt that it had: a driver that rebuilds a list may give a row's id to
+// the row below it, which must not inherit the old row's tick. Another question starts from its
+// default, and then its driver may tell its value. Drivers are not asked about the others: some
+// answer as if their form had just been opened, and would undo what the user chose.
 void LoadRebuiltValues(EFI_HII_HANDLE handle, const QuestionPrompts& before) {
   std::vector<const SETUP_CONTROL*> rebuilt;
   for (const SETUP_PAGE& page : PageList()) {
