@@ -15,13 +15,18 @@ struct [[gnu::packed]] KeyOptionHeader {
 
 }  // namespace
 
+std::optional<uint16_t> HotKeyOption(ByteSpan key) {
+  if (key.size() < sizeof(KeyOptionHeader)) return std::nullopt;
+  return FromBytes<KeyOptionHeader>(key).boot_option;
+}
+
 std::vector<Bytes> TakeHotKeysOf(uint16_t number) {
   std::vector<Bytes> keys;
   for (const std::u16string& name : ListVariableNames(kGlobalVariableGuid)) {
     if (!ParseOptionVariableName(u"Key", name)) continue;
     const VariableId id{name, kGlobalVariableGuid};
     const auto key = ReadVariableAlloc(id);
-    if (!key || FromBytes<KeyOptionHeader>(*key).boot_option != number) continue;
+    if (!key || HotKeyOption(*key) != number) continue;
     keys.push_back(*key);
     DeleteVariable(id);
   }

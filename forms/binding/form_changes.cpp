@@ -1,6 +1,8 @@
 #include "forms/binding/form_changes.h"
 
+#include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "forms/binding/formset_table.h"
@@ -12,6 +14,7 @@
 #include "forms/front_end.h"
 #include "forms/ifr/formset_parser.h"
 #include "forms/model/setup_model.h"
+#include "forms/questions/callbacks.h"
 #include "forms/values/defaults.h"
 #include "forms/values/value_cache.h"
 
@@ -85,6 +88,58 @@ void GrowValueCaches(EFI_HII_HANDLE handle, size_t previous_variable_count) {
   }
 }
 
+// Such a value is held in our cache alone, under its question id.
+bool HasOnlyCachedValue(uint32_t index, const SETUP_VARIABLE& variable) {
+  return index >= CompiledSetupData().variables.size() && variable.flags.cache_only &&
+         variable.store_id == 0;
+}
+
+using QuestionPrompts = std::map<uint32_t, std::u16string>;
+
+QuestionPrompts NoteQuestionPrompts(EFI_HII_HANDLE handle) {
+  QuestionPrompts prompts;
+  for (uint32_t index = 0; index < VariableList().size(); ++index) {
+    const SETUP_VARIABLE& variable = VariableList()[index];
+    if (variable.handle == handle && HasOnlyCachedValue(index, variable)) {
+      prompts[index] = variable.question_prompt;
+    }
+  }
+  return prompts;
+}
+
+// A question with a store reads it as before. One without keeps its value only while it is the
+// same question, with the prompt that it had: a driver that rebuilds a list may give a row's id to
+// the row below it, which must not inherit the old row's tick. Another question starts from its
+// default, and then its driver may tell its value. Drivers are not asked about the others: some
+// answer as if their form had just been opened, and would undo what the user chose.
+void LoadRebuiltValues(EFI_HII_HANDLE handle, const QuestionPrompts& before) {
+  std::vector<const SETUP_CONTROL*> rebuilt;
+  for (const SETUP_PAGE& page : PageList()) {
+    if (page.handle != handle || !page.IsBound()) continue;
+    for (const SETUP_CONTROL& control : page.controls) {
+      const uint32_t index = control.variable_index;
+      const SETUP_VARIABLE* const variable = GetVariableRecord(index);
+      if (!control.opcode || !HasQuestionHeader(control.opcode.Code()) || variable == nullptr ||
+          variable->handle != handle || !HasOnlyCachedValue(index, *variable) ||
+          index >= CurrentValues().size()) {
+        continue;
+      }
+      const auto known = before.find(index);
+      if (known != before.end() && known->second == variable->question_prompt &&
+          CurrentValues()[index].size() == control.std_default.size()) {
+        continue;
+      }
+      CurrentValues()[index] = control.std_default;
+      if (control.flags.interactive) rebuilt.push_back(&control);
+    }
+  }
+  const DriverCallBatch batch;
+  for (const SETUP_CONTROL* const control : rebuilt) {
+    SnapshotControlValue(nullptr);
+    InvokeControlCallback(*control, BrowserAction::kRetrieve);
+  }
+}
+
 void ApplyPackageChange(const PackageChange& change) {
   if (change.is_new_list) {
     RemoveDynamicFormset(change.handle);
@@ -106,6 +161,7 @@ EFI_STATUS AddDynamicFormset(EFI_HII_HANDLE handle) {
   if (!package) return EFI_NOT_FOUND;
   const std::optional<uint16_t> open_page = FindOpenPageOf(handle);
   const size_t previous_variable_count = VariableList().size();
+  const QuestionPrompts previous_prompts = NoteQuestionPrompts(handle);
   MarkPagesRemoved(handle);
 
   InstalledFormset* formset = FindFormset(handle);
@@ -117,6 +173,7 @@ EFI_STATUS AddDynamicFormset(EFI_HII_HANDLE handle) {
   RegisterRefreshEvents(handle);
   GrowValueCaches(handle, previous_variable_count);
   CompleteFormsetUpdate();
+  LoadRebuiltValues(handle, previous_prompts);
 
   GetFrontEnd().RebindFormNodes();
   ReopenPage(open_page);

@@ -138,7 +138,8 @@ void VarstoreMap::GiveOwnVariable(SETUP_CONTROL& control) {
                             .store_id = kNoStore,
                             .flags = {.not_saved = true, .cache_only = true},
                             .handle = handle_,
-                            .size = size});
+                            .size = size,
+                            .question_prompt = GetLocalizedString(handle_, control.prompt)});
   control.entry_offset = 0;
   // With no storage to read, the value starts as its default, if only as zeros.
   control.value_width = size;

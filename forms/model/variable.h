@@ -32,6 +32,9 @@ struct SETUP_VARIABLE {
   uint16_t size = 0;
   // The name under which the driver of a buffer store answers, where that is not the declared one.
   std::u16string config_name;
+  // For the value of a question without a store: the question's prompt when its form was last
+  // read. A driver that rebuilds its form may give the question id to another row.
+  std::u16string question_prompt;
 };
 
 // The places in the variable list that every board's setup data must keep.

@@ -82,3 +82,25 @@ def test_saves_without_changes_leave_every_option_where_it_was(machine):
         wait_for_setup(machine)
     machine.power_off()
     assert boot_variables(machine) == before
+
+
+def parked_keys(machine) -> dict[str, int]:
+    """The stock menu's hot keys that the board keeps, with the option that each names."""
+    return {name: struct.unpack_from("<H", data, 8)[0]
+            for name, data in boot_variables(machine).items() if name.startswith("Key")}
+
+
+def test_the_stock_menus_keys_stay_one_pair_that_names_no_option_of_the_users(machine,
+                                                                            demo_partition):
+    # An option of the user's under the number that the stock firmware took for its menu moves the
+    # menu elsewhere, and the stock firmware stores its keys anew for it.
+    mine = load_option("Mine", demo_partition)
+    for option in (mine, None, mine):
+        machine.set_variable("Boot0000", option)
+        machine.set_variable("BootOrder", words(0, 1) if option else words(1))
+        machine.power_on()
+        assert started(machine) == ("Boot0000" if option else "Boot0001")
+        machine.power_off()
+        keys = parked_keys(machine)
+        assert sorted(keys) == ["KeyFFFE", "KeyFFFF"]
+        assert not any(f"Boot{number:04X}" in boot_variables(machine) for number in keys.values())

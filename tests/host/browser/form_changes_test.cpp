@@ -1,0 +1,60 @@
+// A driver that rebuilds its form while setup runs, as the stock drivers do with their lists.
+
+#include "tests/host/browser/browser_test.h"
+
+namespace {
+
+using namespace forms;
+using namespace ifr;
+using testing::ElementsAre;
+using Call = TestDriver::Call;
+using FormChangesTest = BrowserTest;
+
+// Questions without a store. The rows of a list are numbered by the row that they are on, as a
+// driver lists its disks; the last one stays what it was, as a mode switch above the list.
+enum : uint16_t { kFirstRow = 0x100, kSecondRow, kThirdRow, kMode };
+
+Bytes Storeless(uint16_t id, uint16_t prompt, bool is_on_by_default = false) {
+  return QuestionCode(Op::kCheckbox, {.id = id, .flags = EFI_IFR_FLAG_CALLBACK, .prompt = prompt},
+                      {is_on_by_default ? EFI_IFR_CHECKBOX_DEFAULT : uint8_t{0}});
+}
+
+TEST_F(FormChangesTest, ARebuiltFormTakesNoValueFromTheQuestionThatHadItsIdBefore) {
+  driver_.stored = {1, 2, 3};
+  const Bytes stored_number = Numeric({1, 1, 0, EFI_IFR_FLAG_CALLBACK});
+  EnterSetupWith(
+      {Form(1, {stored_number, Storeless(kFirstRow, kHello), Storeless(kSecondRow, kMessage),
+                Storeless(kThirdRow, 1), Storeless(kMode, 0)})});
+  front_end_.open_page = Page(1).page_id;
+  Edit(Control(1), {7});
+  Edit(Control(kFirstRow), {1});
+  Edit(Control(kMode), {1});
+
+  // Each row moves up one, so that every id names another row. For its stored question the driver
+  // answers as if its form had just been opened.
+  std::vector<uint16_t> retrieved;
+  driver_.on_callback = [&](const Call& call) {
+    if (call.action != EFI_BROWSER_ACTION_RETRIEVE) return EFI_UNSUPPORTED;
+    retrieved.push_back(call.question);
+    if (call.question == 1) call.value.u8 = 9;
+    if (call.question == kThirdRow) call.value.b = true;
+    return call.question == 1 || call.question == kThirdRow ? EFI_SUCCESS : EFI_UNSUPPORTED;
+  };
+  const Bytes rebuilt = Formset(
+      kGuid,
+      {VarStore(1, kGuid, "Store", 3),
+       Form(1, {stored_number, Storeless(kFirstRow, kMessage), Storeless(kSecondRow, 1, true),
+                Storeless(kThirdRow, kHello), Storeless(kMode, 0)})});
+  machine_.hii().Update(driver_.handle, {.packages = {rebuilt}});
+  ApplyPendingFormChanges();
+
+  EXPECT_EQ(front_end_.open_page, Page(1).page_id);
+  EXPECT_EQ(ValueOf(Control(1)), Bytes{7}) << "its store, with the edit";
+  EXPECT_EQ(ValueOf(Control(kFirstRow)), Bytes{0}) << "its default, not the old row's tick";
+  EXPECT_EQ(ValueOf(Control(kSecondRow)), Bytes{1}) << "its default";
+  EXPECT_EQ(ValueOf(Control(kThirdRow)), Bytes{1}) << "what its driver retrieved";
+  EXPECT_EQ(ValueOf(Control(kMode)), Bytes{1}) << "the same question";
+  EXPECT_THAT(retrieved, ElementsAre(kFirstRow, kSecondRow, kThirdRow));
+}
+
+}  // namespace
