@@ -1,12 +1,11 @@
 """A driver that rebuilds its form: the stock RAM disk driver lists its disks by row, and a disk
 that moves up a row takes the question id of the one that went."""
 
+from tests.qemu.harness.driver_forms import click_row
 from tests.qemu.harness.machine import guest_typefaces
 from tests.qemu.harness.screen import Screen
-from tests.qemu.harness.setup_screen import click_tab, enter_setup, park_pointer
+from tests.qemu.harness.setup_screen import FORM_AREA, click_tab, enter_setup, park_pointer
 from tests.qemu.harness.steps import shoot
-from tests.qemu.test_advanced_mode import FORM_AREA
-from tests.qemu.test_driver_forms import click_row
 
 HEX_DIGITS = "0123456789ABCDEF"
 REMOVE = "Remove selected RAM disk(s)."
