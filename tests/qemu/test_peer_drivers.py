@@ -53,7 +53,15 @@ def test_a_name_that_the_driver_keeps_in_capitals_stays_whole(machine):
     open_peer_form(machine, NORMALISING, settings("ab", 7))
     enter_value(machine, "Peer Name", "ac")
     machine.wait_for_serial("peer driver stores name=AC")
+    machine.wait_for_text("ac", within=FORM_AREA, whole_words=True)
     save_and_reset(machine)
     # The driver's capitals came while the user's edit was open; the edit is what F10 hands over.
     assert stored_settings(machine) == ("ac", 7)
 
+
+def test_an_edit_reaches_a_driver_that_answers_from_the_browsers_copy(machine):
+    open_peer_form(machine, READ_BACK, settings("ab", 7))
+    enter_value(machine, "Peer Number", "1234")
+    machine.wait_for_text("1234", within=FORM_AREA, whole_words=True)
+    save_and_reset(machine)
+    assert stored_settings(machine) == ("ab", 1234)

@@ -84,8 +84,9 @@ Result<PeerStore> AskBrowser(std::u16string_view request) {
   PeerStore settings = ReadSettings();
   size = sizeof settings;
   const char16_t* progress = nullptr;
-  RETURN_IF_FAILED(HiiConfigRouting()->ConfigToBlock(
-      HiiConfigRouting(), configuration.c_str(), MutableBytesOf(settings).data(), &size, &progress));
+  RETURN_IF_FAILED(HiiConfigRouting()->ConfigToBlock(HiiConfigRouting(), configuration.c_str(),
+                                                     MutableBytesOf(settings).data(), &size,
+                                                     &progress));
   return settings;
 }
 
@@ -107,7 +108,8 @@ EFI_STATUS EFIAPI ExtractConfig(EFI_HII_CONFIG_ACCESS_PROTOCOL* /*self*/, const 
     // Before the browser holds anything, the driver answers for itself.
     if (held) settings = *held;
   }
-  LogLine("peer driver answers name=%s number=%d", NameOf(settings), static_cast<int>(settings.number));
+  LogLine("peer driver answers name=%s number=%d", NameOf(settings),
+          static_cast<int>(settings.number));
   return HiiConfigRouting()->BlockToConfig(HiiConfigRouting(), request, BytesOf(settings).data(),
                                            sizeof settings, results, progress);
 }
@@ -156,7 +158,8 @@ EFI_STATUS Install() {
   Driver& driver = GetDriver();
   driver.behaviour = ReadVariable<Behaviour>(kBehaviour).ValueOr(Behaviour::kPlain);
   driver.access = {ExtractConfig, RouteConfig, Callback};
-  auto path = InstalledProtocol::Install(nullptr, EFI_DEVICE_PATH_PROTOCOL::kGuid, driver.path.Get());
+  auto path =
+      InstalledProtocol::Install(nullptr, EFI_DEVICE_PATH_PROTOCOL::kGuid, driver.path.Get());
   if (!path) return path.Status();
   driver.installed_path = std::move(*path);
   auto access = InstalledProtocol::Install(driver.installed_path.Handle(), &driver.access);
