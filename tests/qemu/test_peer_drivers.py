@@ -5,9 +5,8 @@ from that driver's own variable after the reset. See tests/guest/peer_driver for
 import struct
 from uuid import UUID
 
-from tests.qemu.harness.driver_forms import enter_value, open_driver_form
+from tests.qemu.harness.driver_forms import enter_value, open_driver_form, save_and_reset
 from tests.qemu.harness.setup_screen import FORM_AREA
-from tests.qemu.test_stock_form_values import save_and_reset
 from tools.machine.variable_store import BOOT_SERVICE_ACCESS, NON_VOLATILE
 from tools.paths import FIRMWARE
 from tools.volume import format as ffs
@@ -55,12 +54,15 @@ def test_a_name_that_the_driver_keeps_in_capitals_stays_whole(machine):
     machine.wait_for_serial("peer driver stores name=AC")
     machine.wait_for_text("ac", within=FORM_AREA, whole_words=True)
     save_and_reset(machine)
-    # The driver's capitals came while the user's edit was open; the edit is what F10 hands over.
+    # The driver put its capitals only in its own variable. The field that the user edited since
+    # the store was last read stays whole from the edit, and F10 hands it over.
     assert stored_settings(machine) == ("ac", 7)
 
 
 def test_an_edit_reaches_a_driver_that_answers_from_the_browsers_copy(machine):
     open_peer_form(machine, READ_BACK, settings("ab", 7))
+    # The driver's own name, not the form's default: the browser had no copy to give it at first.
+    machine.wait_for_text("ab", within=FORM_AREA, whole_words=True)
     enter_value(machine, "Peer Number", "1234")
     machine.wait_for_text("1234", within=FORM_AREA, whole_words=True)
     save_and_reset(machine)
