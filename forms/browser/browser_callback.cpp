@@ -56,8 +56,12 @@ std::optional<uint32_t> FindDefaultStore() {
 
 // A store that its driver could not be asked for holds what the browser has of it: its defaults.
 // A driver's change is laid over the values being edited, since it replaces only what it names.
+// While a store is read for the first time the browser has nothing of it to give: a driver that
+// answers from the browser's data would take the defaults for its own settings, and they would be
+// shown and saved over them.
 Bytes BrowserCopy(uint32_t index, size_t size, bool retrieve) {
   Bytes value = retrieve ? ValueShownToDriver(index) : CopyCachedValue(index);
+  if (value.empty() && retrieve && IsReadingStore()) return {};
   if (value.empty() && index < StdDefaultValues().size()) value = StdDefaultValues()[index];
   if (value.size() < size) value.resize(size);
   return value;

@@ -273,6 +273,8 @@ Bytes ValueShownToDriver(uint32_t index) {
   return index < last_read.size() ? last_read[index] : Bytes{};
 }
 
+bool IsReadingStore() { return Instance<Caches>().is_reading_store; }
+
 Bytes GetVariableByIndex(uint32_t index) {
   Bytes value = CopyCachedValue(index);
   return value.empty() ? ReadVariableValue(index) : value;

@@ -85,6 +85,9 @@ Bytes CopyCachedValue(uint32_t index);
 // none.
 Bytes ValueShownToDriver(uint32_t index);
 
+// Whether a driver is being asked for one of its stores.
+bool IsReadingStore();
+
 // Whether the value being edited differs from what storage held when it was last read.
 bool IsEditedSinceRead(uint32_t index);
 

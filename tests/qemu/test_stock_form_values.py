@@ -4,7 +4,7 @@ import struct
 from uuid import UUID
 
 from tests.qemu.harness.driver_forms import (click_row, enter_value, open_driver_form,
-                                             self_signed_certificate)
+                                             save_and_reset, self_signed_certificate)
 from tests.qemu.harness.setup_screen import FORM_AREA, park_pointer
 
 VALUE_COLUMN = 660
@@ -16,14 +16,6 @@ def open_choices(machine, prompt):
     row = machine.wait_for_text(prompt, within=FORM_AREA)
     machine.click((VALUE_COLUMN, row.center[1]))
     park_pointer(machine)
-
-
-def save_and_reset(machine):
-    machine.press("f10")
-    machine.wait_for_text("Save & reset")
-    machine.click(machine.wait_for_text("Ok", whole_words=True))
-    machine.wait_for_boot(2)
-    machine.power_off()
 
 
 def resolution(machine):

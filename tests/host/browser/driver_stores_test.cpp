@@ -16,24 +16,27 @@ using Call = TestDriver::Call;
 
 class DriverStoresTest : public BrowserTest {
  protected:
-  // Answers from what the browser holds of its store, as some drivers do. What it is handed it
-  // keeps in `stored`, where it never looks.
-  static EFI_STATUS EFIAPI ExtractFromBrowser(EFI_HII_CONFIG_ACCESS_PROTOCOL* /*self*/,
+  // Answers from what the browser holds of its store, as some drivers do, and from what it keeps
+  // in `stored` only when the browser holds nothing of it.
+  static EFI_STATUS EFIAPI ExtractFromBrowser(EFI_HII_CONFIG_ACCESS_PROTOCOL* self,
                                               const char16_t* request, const char16_t** progress,
                                               char16_t** results) {
     if (request == nullptr) return EFI_NOT_FOUND;
+    auto* const routing = HiiConfigRouting();
+    Bytes block = static_cast<TestDriver*>(self)->stored;
     auto& browser = FormBrowserInterface();
     std::vector<char16_t> held(128);
     size_t size = held.size() * sizeof(char16_t);
-    RETURN_IF_FAILED(browser.BrowserCallback(&browser, &size, held.data(), true, &kGuid, u"Store"));
-    const std::u16string_view text = request;
-    const std::u16string configuration =
-        std::u16string{text.substr(0, text.find(u"&OFFSET="))} + u"&" + held.data();
-    Bytes block(3);
-    size = block.size();
-    auto* const routing = HiiConfigRouting();
-    RETURN_IF_FAILED(
-        routing->ConfigToBlock(routing, configuration.c_str(), block.data(), &size, progress));
+    const EFI_STATUS asked =
+        browser.BrowserCallback(&browser, &size, held.data(), true, &kGuid, u"Store");
+    if (Succeeded(asked)) {
+      const std::u16string_view text = request;
+      const std::u16string configuration =
+          std::u16string{text.substr(0, text.find(u"&OFFSET="))} + u"&" + held.data();
+      size = block.size();
+      RETURN_IF_FAILED(
+          routing->ConfigToBlock(routing, configuration.c_str(), block.data(), &size, progress));
+    }
     return routing->BlockToConfig(routing, request, block.data(), block.size(), results, progress);
   }
 
@@ -158,6 +161,23 @@ TEST_F(DriverStoresTest, ADriverThatAnswersFromTheBrowsersDataIsHandedTheEdit) {
   EXPECT_THAT(CurrentValues()[store], ElementsAre(5, 0, 0));
   EXPECT_EQ(engine::SaveChanges(), EFI_SUCCESS);
   EXPECT_EQ(driver_.routed.size(), 1);
+}
+
+// While a store is first read the browser has no copy of it to give: the form's defaults, taken
+// for the driver's own values, would be shown and then saved over them.
+TEST_F(DriverStoresTest, ADriverThatAnswersFromTheBrowsersDataIsFirstReadForItsOwnValues) {
+  driver_.ExtractConfig = ExtractFromBrowser;
+  driver_.stored = {4, 5, 6};
+  const Bytes seven = Default(0, ValueType::kUint8, {7});
+  EnterSetupWith(
+      {Form(1, {Numeric({1, 1, 0, kInteractive}, {seven}), Numeric({2, 1, 1}, {seven})})});
+  const uint32_t store = Control(1).variable_index;
+  EXPECT_THAT(CurrentValues()[store], ElementsAre(4, 5, 6));
+
+  driver_.on_callback = [](const Call&) { return EFI_SUCCESS; };
+  Edit(Control(1), {9});
+  EXPECT_EQ(engine::SaveChanges(), EFI_SUCCESS);
+  EXPECT_THAT(driver_.stored, ElementsAre(9, 5, 6));
 }
 
 TEST_F(DriverStoresTest, BrowserCallbackFindsAStoreByTheNameItsDriverAnswersFor) {

@@ -31,6 +31,15 @@ def open_driver_form(machine: Machine, title: str) -> None:
     click_row(machine, title)
 
 
+def save_and_reset(machine: Machine) -> None:
+    """Saves with F10, confirms by a click, and switches off once the board has started again."""
+    machine.press("f10")
+    machine.wait_for_text("Save & reset")
+    machine.click(machine.wait_for_text("Ok", whole_words=True))
+    machine.wait_for_boot(2)
+    machine.power_off()
+
+
 def self_signed_certificate(common_name: str) -> bytes:
     """A DER certificate for the Secure Boot form's enrolment. A new key each time."""
     key = rsa.generate_private_key(public_exponent=65537, key_size=2048)
