@@ -1,12 +1,13 @@
 """Editing in a stock driver's form: Enter opens an edit and Esc cancels it, as the driver holds it."""
 
-from tests.qemu.harness.driver_forms import click_row, enter_value, open_driver_form
+from tests.qemu.harness.driver_forms import (click_row, enter_value, open_driver_form,
+                                             save_and_reset)
 from tests.qemu.harness.setup_screen import FORM_AREA
 from tests.qemu.harness.steps import shoot
 from tests.qemu.test_driver_forms import open_ipv4_form
 from tests.qemu.test_foreign_screens import INITIATOR_NAME
 from tests.qemu.test_stock_form_values import (ISCSI_GUID, back_to_attempts, open_new_attempt,
-                                               save_and_reset, scroll_down)
+                                               scroll_down)
 
 INITIATOR_ADDRESS = bytes((192, 168, 7, 21))
 
