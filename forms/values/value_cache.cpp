@@ -115,23 +115,6 @@ bool IsDriverStore(uint32_t index, const SETUP_VARIABLE& variable, EFI_HII_HANDL
          HasRecordLayout(index);
 }
 
-void ReloadStores(EFI_HII_HANDLE handle) {
-  Caches& caches = Instance<Caches>();
-  if (CurrentValues().empty()) return;
-  for (uint32_t index = 0; index < CurrentValues().size(); ++index) {
-    const SETUP_VARIABLE* const variable = GetVariableRecord(index);
-    if (variable == nullptr || !IsDriverStore(index, *variable, handle)) continue;
-    const Bytes now = ReadVariableValue(index);
-    if (now.empty()) continue;
-    const Bytes before = index < caches.last_read.size() ? caches.last_read[index] : Bytes{};
-    const Bytes merged = MergeEdits(before, CurrentValues()[index], now, QuestionFields(index));
-    // A copy keeps the buffer, which other drivers may hold on to, where its size allows.
-    CurrentValues()[index] = merged;
-    NoteRead(index, now);
-    if (index < caches.snapshot.size()) caches.snapshot[index] = now;
-  }
-}
-
 // A stored value shorter than its variable, as a damaged store may hold, takes the bytes that it
 // lacks from the defaults, and zeros where they have none. Zeros alone would be settings that
 // nobody chose, and a save would apply them.
@@ -145,6 +128,25 @@ void FillFromDefaults(uint32_t index, ByteSpan defaults, CACHED_VALUE& value) {
     CopyBytes(MutableByteSpan{value}.subspan(stored_size), defaults.subspan(stored_size));
   }
   ClearCutPasswords(index, stored_size, value);
+}
+
+void ReloadStores(EFI_HII_HANDLE handle) {
+  Caches& caches = Instance<Caches>();
+  if (CurrentValues().empty()) return;
+  for (uint32_t index = 0; index < CurrentValues().size(); ++index) {
+    const SETUP_VARIABLE* const variable = GetVariableRecord(index);
+    if (variable == nullptr || !IsDriverStore(index, *variable, handle)) continue;
+    Bytes now = ReadVariableValue(index);
+    if (now.empty()) continue;
+    if (index < caches.snapshot.size()) caches.snapshot[index] = now;
+    // Completed as on the first load: a short store would otherwise lose the defaults it took.
+    if (index < StdDefaultValues().size()) FillFromDefaults(index, StdDefaultValues()[index], now);
+    const Bytes before = index < caches.last_read.size() ? caches.last_read[index] : Bytes{};
+    const Bytes merged = MergeEdits(before, CurrentValues()[index], now, QuestionFields(index));
+    // A copy keeps the buffer, which other drivers may hold on to, where its size allows.
+    CurrentValues()[index] = merged;
+    NoteRead(index, now);
+  }
 }
 
 }  // namespace

@@ -76,17 +76,22 @@ TEST_F(DefaultsTest, AShortStoredValueTakesTheBytesThatItLacksFromTheDefaults) {
   Store(kPasswordIndex, passwords);
   EnterSetup();
 
-  const CACHED_VALUE& setup = CurrentValues()[kSetupIndex];
-  ASSERT_EQ(setup.size(), sizeof(SetupStore));
-  EXPECT_EQ(Bytes(setup.begin(), setup.begin() + 16), Bytes(16, 0xAA));
-  const CACHED_VALUE& defaults = StdDefaultValues()[kSetupIndex];
-  ASSERT_LE(defaults.size(), setup.size());
-  EXPECT_EQ(Bytes(setup.begin() + 16, setup.begin() + defaults.size()),
-            Bytes(defaults.begin() + 16, defaults.end()));
-  const auto edited = FromBytes<SetupStore>(setup);
-  EXPECT_EQ(edited.base_clock, 100);
-  EXPECT_EQ(edited.core_ratio, 36);
-  EXPECT_EQ(edited.performance_mode, 2);
+  // As first loaded, and as read again once its driver may have changed it.
+  for (const bool read_again : {false, true}) {
+    SCOPED_TRACE(read_again ? "read again" : "loaded");
+    if (read_again) ReloadAllDriverStores();
+    const CACHED_VALUE& setup = CurrentValues()[kSetupIndex];
+    ASSERT_EQ(setup.size(), sizeof(SetupStore));
+    EXPECT_EQ(Bytes(setup.begin(), setup.begin() + 16), Bytes(16, 0xAA));
+    const CACHED_VALUE& defaults = StdDefaultValues()[kSetupIndex];
+    ASSERT_LE(defaults.size(), setup.size());
+    EXPECT_EQ(Bytes(setup.begin() + 16, setup.begin() + defaults.size()),
+              Bytes(defaults.begin() + 16, defaults.end()));
+    const auto edited = FromBytes<SetupStore>(setup);
+    EXPECT_EQ(edited.base_clock, 100);
+    EXPECT_EQ(edited.core_ratio, 36);
+    EXPECT_EQ(edited.performance_mode, 2);
+  }
   // What is left of a password is no password, and the logo mode is the default one.
   EXPECT_EQ(CurrentValues()[kPasswordIndex],
             ByteWriter{}
