@@ -2,6 +2,7 @@
 
 import lzma
 import statistics
+import time
 from functools import cache
 from uuid import UUID
 
