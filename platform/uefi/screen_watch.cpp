@@ -96,49 +96,41 @@ EFI_STATUS EFIAPI WatchedEnableCursor(Text* self, bool visible) {
   return Forward(self, &Text::EnableCursor, visible);
 }
 
+// Each operation that the watch stands in front of, with the real one noted for it and the one
+// that the watch puts in its place.
+template <typename Visit>
+void ForEachOperation(Graphics& output, Graphics& original, Visit visit) {
+  visit(output.SetMode, original.SetMode, WatchedSetMode);
+  visit(output.Blt, original.Blt, WatchedBlt);
+}
+
+template <typename Visit>
+void ForEachOperation(Text& output, Text& original, Visit visit) {
+  visit(output.Reset, original.Reset, WatchedReset);
+  visit(output.OutputString, original.OutputString, WatchedOutputString);
+  visit(output.SetMode, original.SetMode, WatchedTextSetMode);
+  visit(output.ClearScreen, original.ClearScreen, WatchedClearScreen);
+  visit(output.EnableCursor, original.EnableCursor, WatchedEnableCursor);
+}
+
 // An operation that is already the watch's keeps the real one that was noted for it.
-template <typename Operation>
-void StepIn(Operation& operation, Operation& original, Operation watched) {
-  if (operation == watched) return;
-  original = operation;
-  operation = watched;
+template <typename Output>
+void StepIn(Output& output) {
+  ForEachOperation(output, OriginalOf(&output), [](auto& operation, auto& original, auto watched) {
+    if (operation == watched) return;
+    original = operation;
+    operation = watched;
+  });
 }
 
 // Whoever has stepped in front of the watch since keeps its place, and still reaches the real
 // operation through the watch.
-template <typename Operation>
-void StepBack(Operation& operation, Operation original, Operation watched) {
-  if (operation == watched) operation = original;
-}
-
-void StepIn(Graphics& output) {
-  Graphics& original = OriginalOf(&output);
-  StepIn(output.SetMode, original.SetMode, WatchedSetMode);
-  StepIn(output.Blt, original.Blt, WatchedBlt);
-}
-
-void StepBack(Graphics& output) {
-  const Graphics& original = OriginalOf(&output);
-  StepBack(output.SetMode, original.SetMode, WatchedSetMode);
-  StepBack(output.Blt, original.Blt, WatchedBlt);
-}
-
-void StepIn(Text& output) {
-  Text& original = OriginalOf(&output);
-  StepIn(output.Reset, original.Reset, WatchedReset);
-  StepIn(output.OutputString, original.OutputString, WatchedOutputString);
-  StepIn(output.SetMode, original.SetMode, WatchedTextSetMode);
-  StepIn(output.ClearScreen, original.ClearScreen, WatchedClearScreen);
-  StepIn(output.EnableCursor, original.EnableCursor, WatchedEnableCursor);
-}
-
-void StepBack(Text& output) {
-  const Text& original = OriginalOf(&output);
-  StepBack(output.Reset, original.Reset, WatchedReset);
-  StepBack(output.OutputString, original.OutputString, WatchedOutputString);
-  StepBack(output.SetMode, original.SetMode, WatchedTextSetMode);
-  StepBack(output.ClearScreen, original.ClearScreen, WatchedClearScreen);
-  StepBack(output.EnableCursor, original.EnableCursor, WatchedEnableCursor);
+template <typename Output>
+void StepBack(Output& output) {
+  ForEachOperation(output, OriginalOf(&output),
+                   [](auto& operation, const auto& original, auto watched) {
+                     if (operation == watched) operation = original;
+                   });
 }
 
 // Those that are installed now: an output that has gone is never touched again.
