@@ -5,6 +5,8 @@ from that driver's own variable after the reset. See tests/guest/peer_driver for
 import struct
 from uuid import UUID
 
+import pytest
+
 from tests.qemu.harness.driver_forms import enter_value, open_driver_form, save_and_reset
 from tests.qemu.harness.setup_screen import FORM_AREA
 from tools.machine.variable_store import BOOT_SERVICE_ACCESS, NON_VOLATILE
@@ -38,14 +40,19 @@ def open_peer_form(machine, behaviour: int, stored: bytes) -> None:
     machine.wait_for_text("Peer Number", within=FORM_AREA)
 
 
-def test_a_store_that_answers_only_once_its_form_is_open_is_shown_and_kept(machine):
+@pytest.mark.parametrize("number", [None, 43], ids=["unedited", "edited"])
+def test_a_store_that_answers_only_once_its_form_is_open_is_shown_and_kept(machine, number):
     stored = settings("drv", 42)
     open_peer_form(machine, LATE, stored)
     machine.wait_for_text("42", within=FORM_AREA, whole_words=True)
     machine.wait_for_text("drv", within=FORM_AREA, whole_words=True)
     assert "peer driver cannot answer yet" in machine.serial()
+    if number is not None:
+        enter_value(machine, "Peer Number", str(number))
+        machine.wait_for_text(str(number), within=FORM_AREA, whole_words=True)
     save_and_reset(machine)
-    assert machine.variable("PeerSettings", PEER_GUID) == stored
+    # Without an edit the driver's settings stay byte for byte; with one, only the number changes.
+    assert machine.variable("PeerSettings", PEER_GUID) == settings("drv", number or 42)
 
 
 def test_a_name_that_the_driver_keeps_in_capitals_stays_whole(machine):
