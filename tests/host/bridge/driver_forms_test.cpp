@@ -598,6 +598,8 @@ TEST_F(DriverEditsTest, EnterOpensAnEditThatTheNextEnterSubmits) {
   // Submitting what is there already needs no driver.
   machine_.Type(u"\r\r");
   machine_.Type(u"\b\b\b\b\biqn.b\r");
+  machine_.FocusRow(u"Timeout");
+  machine_.Type(u"\r1000\r");
   EXPECT_THAT(TakeHeard(), ElementsAre());
   EXPECT_EQ(std::u16string{Saved().label}, u"iqn.b");
 }
