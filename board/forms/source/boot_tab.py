@@ -102,7 +102,7 @@ DELETE_OPTIONS = Form(10025, "Delete Options", [
 
 BOOT = Form(10015, "Boot", [
     Switch(fast_boot.enabled, Pinned(39, "Fast Boot"),
-           help="Boots the first disk without a wait. Hold DEL at power-on for setup."),
+           help="Boots the first disk without a wait. Tap DEL repeatedly at power-on for setup."),
     GrayOutIf(fast_boot.enabled == 0, [
         OneOf(setup.boot_after_power_loss, Pinned(2319, "Next Boot After Power Loss"),
               ["Normal", "Fast Boot"], help="Selects how the first start after a power cut runs."),
