@@ -43,6 +43,21 @@ def test_the_platform_form_keeps_its_resolution_and_discards_by_its_own_action(m
     assert resolution(machine) == (800, 600)
 
 
+
+def test_the_review_lists_the_platform_forms_resolution_that_its_ok_stores(machine):
+    open_driver_form(machine, "OVMF Platform Configuration")
+    open_choices(machine, "Change Preferred Resolution")
+    click_row(machine, "640x480")
+    machine.wait_for_text("640x480", within=FORM_AREA)
+    machine.press("f10")
+    machine.wait_for_text("Save & reset")
+    machine.wait_for_text("Change Preferred Resolution for Next Boot [1024x768]->[640x480]")
+    assert "You have not made any changes" not in machine.screen()
+    machine.click(machine.wait_for_text("Ok", whole_words=True))
+    machine.wait_for_boot(2)
+    machine.power_off()
+    assert resolution(machine) == (640, 480)
+
 ISCSI_GUID = UUID("59324945-EC44-4C0D-B1CD-9DB139DF070C")
 TARGET_NAME = "iqn.2026-12.org.example:disk1"
 TARGET_ADDRESS = bytes((192, 168, 7, 5))

@@ -1,6 +1,7 @@
 #include "gui/setup/saving/setting_texts.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "forms/ifr/question.h"
 #include "forms/model/setup_model.h"
@@ -8,9 +9,11 @@
 #include "forms/questions/control_value.h"
 #include "forms/questions/options.h"
 #include "forms/questions/special_items.h"
+#include "forms/values/value_cache.h"
 #include "forms/values/value_fields.h"
 #include "gui/setup/bridge/control_values.h"
 #include "gui/setup/bridge/page_lookup.h"
+#include "gui/setup/saving/order_changes.h"
 #include "gui/toolkit/text/value_text.h"
 #include "platform/base/format.h"
 #include "platform/hii/strings.h"
@@ -64,13 +67,49 @@ bool IsReviewed(const SETUP_PAGE& page) {
   return formset == kSetupFormsetGuid || formset == kProcessorFormsetGuid;
 }
 
+// Other drivers' forms are all reviewed, apart from the setup's own two formsets.
+bool IsOtherDriversPage(const SETUP_PAGE& page) {
+  if (!page.IsBound() || page.form_id == 0) return false;
+  const EFI_GUID& formset = forms::FormsetKeyOf(page).guid;
+  return formset != kSetupFormsetGuid && formset != kProcessorFormsetGuid;
+}
+
+// As the save decides: a question without a store of its own is never written, a driver's buffer
+// store only when it was edited since it was last read from the driver, and a variable only when
+// it differs from what storage holds.
+bool IsWrittenBySave(uint32_t index) {
+  const forms::SETUP_VARIABLE* const variable = forms::GetVariableRecord(index);
+  if (variable == nullptr || variable->flags.not_saved || variable->flags.cache_only) return false;
+  if (!forms::IsUefiVariable(index, *variable)) return forms::IsEditedSinceRead(index);
+  const Bytes value = forms::CopyCachedValue(index);
+  return !value.empty() && value != forms::ReadVariableValue(index);
+}
+
+// Each store is asked once, however many settings it holds.
+class SavedStores {
+ public:
+  bool Holds(const SETUP_CONTROL& control) {
+    const uint32_t index = control.variable_index;
+    if (index >= written_.size()) written_.resize(index + 1);
+    if (!written_[index]) written_[index] = IsWrittenBySave(index);
+    return *written_[index];
+  }
+
+ private:
+  std::vector<std::optional<bool>> written_;
+};
+
 // Empty when the setting reads as it did.
-std::u16string ChangeLine(const SETUP_CONTROL& control) {
+std::u16string ControlChangeLine(const SETUP_CONTROL& control) {
   const std::u16string before = SettingValueText(control, forms::EntryValues());
   const std::u16string now = SettingValueText(control, forms::CurrentValues());
   if (before == now) return {};
-  return FormatString(u"%s [%s]->[%s]", SettingPrompt(control), before, now)
-      .substr(0, kMaxSettingLineLength);
+  return ChangeLine(SettingPrompt(control), before, now);
+}
+
+void AddLine(std::vector<std::u16string>& lines, std::u16string line) {
+  if (line.empty() || std::count(lines.begin(), lines.end(), line) != 0) return;
+  lines.push_back(std::move(line));
 }
 
 }  // namespace
@@ -108,6 +147,11 @@ std::u16string SettingValueText(const SETUP_CONTROL& control, forms::ValueCache&
   }
 }
 
+std::u16string ChangeLine(std::u16string_view prompt, std::u16string_view before,
+                          std::u16string_view now) {
+  return FormatString(u"%s [%s]->[%s]", prompt, before, now).substr(0, kMaxSettingLineLength);
+}
+
 std::u16string CurrentTimeLine() {
   EFI_TIME now{};
   RuntimeServices().GetTime(&now, nullptr);
@@ -120,12 +164,20 @@ std::vector<std::u16string> CollectChanges() {
   for (const SETUP_PAGE& page : forms::PageList()) {
     if (!IsReviewed(page)) continue;
     for (const SETUP_CONTROL& control : page.controls) {
-      if (!IsPlainSetting(control)) continue;
-      std::u16string line = ChangeLine(control);
-      if (line.empty() || std::count(lines.begin(), lines.end(), line) != 0) continue;
-      lines.push_back(std::move(line));
+      if (IsPlainSetting(control)) AddLine(lines, ControlChangeLine(control));
     }
   }
+  // The save writes more than the setup's own settings, and the review must not hide any of it.
+  SavedStores saved;
+  for (const SETUP_PAGE& page : forms::PageList()) {
+    if (!IsOtherDriversPage(page)) continue;
+    for (const SETUP_CONTROL& control : page.controls) {
+      if (!IsPlainSetting(control)) continue;
+      std::u16string line = ControlChangeLine(control);
+      if (!line.empty() && saved.Holds(control)) AddLine(lines, std::move(line));
+    }
+  }
+  for (std::u16string& line : CollectOrderChanges()) AddLine(lines, std::move(line));
   return lines;
 }
 

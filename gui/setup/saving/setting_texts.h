@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "forms/model/page.h"
@@ -22,10 +23,16 @@ bool IsPlainSetting(const forms::SETUP_CONTROL& control);
 std::u16string SettingPrompt(const forms::SETUP_CONTROL& control);
 std::u16string SettingValueText(const forms::SETUP_CONTROL& control, forms::ValueCache& values);
 
+// "prompt [old]->[new]", cut to the longest line.
+std::u16string ChangeLine(std::u16string_view prompt, std::u16string_view before,
+                          std::u16string_view now);
+
 // Such as "[2019/03/05 14:25:10]".
 std::u16string CurrentTimeLine();
 
-// One line "prompt [old]->[new]" for each setting that differs from what it was at setup entry.
+// One line "prompt [old]->[new]" for each setting that differs from what it was at setup entry:
+// first the setup's own, then those of other drivers' forms and the priorities, which a save
+// writes as well.
 std::vector<std::u16string> CollectChanges();
 
 }  // namespace setup

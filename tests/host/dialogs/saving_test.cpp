@@ -49,6 +49,32 @@ TEST_F(SavingTest, EachKindOfSettingIsListedAsTheUserReadsIt) {
                                      }));
 }
 
+TEST_F(SavingTest, AnotherDriversFormIsListedAfterTheSetupsOwnAsItsSaveWritesIt) {
+  Edited().lighting = 0;
+  machine_.OpenTab(u"Advanced");
+  machine_.OpenRow(u"Driver Settings");
+  machine_.OpenRow(u"TAVO Cache Card");
+  machine_.Choose(u"Cache Mode", u"Off");
+  // The card counts its unwritten data itself: the save hands none of that back.
+  machine_.OpenRow(u"Flush Cache");
+  const Lines changes{
+      u"RGB Lighting [Enabled]->[Disabled]",
+      u"Cache Mode [Write-Through]->[Off]",
+      u"Read Ahead [Enabled]->[Disabled]",
+  };
+  EXPECT_EQ(setup::CollectChanges(), changes);
+
+  machine_.Press(SCAN_F10);
+  EXPECT_TRUE(machine_.Shows(changes[1]));
+  machine_.Press(fake::kEnter);
+  ASSERT_TRUE(ResetsInTheEnd());
+  machine_.EnterSetup();
+  EXPECT_EQ(Edited<board::sample::CacheStore>().mode, 0);
+  const Lines log = setup::ReadChangeLog();
+  ASSERT_FALSE(log.empty());
+  EXPECT_EQ(Lines(log.begin() + 1, log.end()), changes);
+}
+
 TEST_F(SavingTest, EveryReviewWithChangesIsLoggedAndShownAfterTheReset) {
   machine_.Press(SCAN_F10);
   EXPECT_TRUE(machine_.Shows(u"You have not made any changes to the BIOS settings."));
@@ -178,6 +204,88 @@ TEST_F(SavingTest, AFormThatRefusesStopsEveryWriteAndAScreensFailureIsReported) 
   EXPECT_FALSE(machine_.Shows(u"ERROR"));
   EXPECT_EQ(machine_.variables().writes(), Lines{});
   EXPECT_TRUE(machine_.InSetup());
+}
+
+class PriorityReviewTest : public SetupFixture {
+ protected:
+  void StoreOption(std::u16string_view prefix, uint16_t number, std::u16string name) {
+    machine_.variables().Set({OptionVariableName(prefix, number), kGlobalVariableGuid},
+                             SerializeLoadOption({.attributes = LOAD_OPTION_ACTIVE,
+                                                  .description = std::move(name),
+                                                  .path = fake::UsbPath(number)}));
+  }
+  void StoreOptions() {
+    StoreOption(u"Boot", 1, u"Alpha");
+    StoreOption(u"Boot", 2, u"Beta");
+    StoreOption(u"Boot", 3, u"Gamma");
+    machine_.variables().Set(kBootOrderVariable, BytesOfElements(OptionOrder{1, 2, 3}));
+    StoreOption(u"Driver", 1, u"Network");
+    StoreOption(u"Driver", 2, u"Storage");
+    machine_.variables().Set(kDriverOrderVariable, BytesOfElements(OptionOrder{1, 2}));
+  }
+  OptionOrder Stored(const VariableId& order) {
+    return ElementsFromBytes<uint16_t>(machine_.variables().Get(order).value_or(Bytes{}));
+  }
+};
+
+TEST_F(PriorityReviewTest, EachPositionThatTheSaveChangesIsListedAndLogged) {
+  const struct {
+    std::u16string_view page;
+    std::u16string_view row;
+    std::u16string_view choice;
+    Lines lines;
+    VariableId order;
+    OptionOrder stored;
+  } cases[] = {
+      // The disk of the fixture is the fourth option.
+      {{},
+       u"Boot Option #1",
+       u"Disabled",
+       {u"Boot Option #1 [Alpha]->[Beta]", u"Boot Option #2 [Beta]->[Gamma]",
+        u"Boot Option #3 [Gamma]->[Hard Disk DISK]",
+        u"Boot Option #4 [Hard Disk DISK]->[Disabled]"},
+       kBootOrderVariable,
+       {2, 3, 4, 1}},
+      {{},
+       u"Boot Option #1",
+       u"Gamma",
+       {u"Boot Option #1 [Alpha]->[Gamma]", u"Boot Option #3 [Gamma]->[Alpha]"},
+       kBootOrderVariable,
+       {3, 2, 1, 4}},
+      {u"Delete Options",
+       u"Delete Boot Option",
+       u"Gamma",
+       {u"Boot Option #3 [Gamma]->[Hard Disk DISK]", u"Boot Option #4 [Hard Disk DISK]->[]"},
+       kBootOrderVariable,
+       {1, 2, 4}},
+      {u"Driver Priorities",
+       u"Driver Option #1",
+       u"Storage",
+       {u"Driver Option #1 [Network]->[Storage]", u"Driver Option #2 [Storage]->[Network]"},
+       kDriverOrderVariable,
+       {2, 1}},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(Utf8(test.lines.front()));
+    StoreOptions();
+    machine_.EnterSetup();
+    machine_.OpenTab(u"Boot");
+    EXPECT_EQ(setup::CollectChanges(), Lines{});
+    if (!test.page.empty()) machine_.OpenRow(test.page);
+    machine_.Choose(test.row, test.choice);
+    if (test.page == u"Delete Options") machine_.ClickText(u"Ok");
+    EXPECT_EQ(setup::CollectChanges(), test.lines);
+
+    machine_.Press(SCAN_F10);
+    EXPECT_TRUE(machine_.Shows(test.lines.front()));
+    machine_.Press(fake::kEnter);
+    ASSERT_TRUE(machine_.RunToEnd() && machine_.reset().has_value());
+    EXPECT_EQ(Stored(test.order), test.stored);
+    machine_.EnterSetup();
+    const Lines log = setup::ReadChangeLog();
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(Lines(log.begin() + 1, log.end()), test.lines);
+  }
 }
 
 class FailingSaveTest : public SetupFixture {

@@ -1,0 +1,96 @@
+#include "gui/setup/saving/order_changes.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "engine/boot/option_records.h"
+#include "engine/legacy/legacy_groups.h"
+#include "forms/model/setup_model.h"
+#include "forms/values/value_cache.h"
+#include "gui/setup/bridge/list_entries.h"
+#include "gui/setup/bridge/page_lookup.h"
+#include "gui/setup/saving/setting_texts.h"
+#include "platform/base/text.h"
+#include "platform/hii/strings.h"
+#include "platform/text/color_escape.h"
+#include "resources/strings/common.h"
+
+namespace setup {
+namespace {
+
+using engine::BOOT_OPTION;
+using engine::LoadOptionList;
+
+LoadOptionList* OptionsOrderedBy(const forms::SETUP_CONTROL& control) {
+  if (control.type != forms::CONTROL_TYPE_ONE_OF || !IsListTemplate(control)) return nullptr;
+  switch (control.variable_index) {
+    case forms::kBootOrderIndex: return &engine::BootOptions();
+    case forms::kDriverOrderIndex: return &engine::DriverOptions();
+    default: return nullptr;
+  }
+}
+
+OptionOrder ImageIn(const forms::ValueCache& values, uint32_t index) {
+  return index < values.size() ? ElementsFromBytes<uint16_t>(values[index]) : OptionOrder{};
+}
+
+// An option deleted since setup entry is still named by what it was.
+const BOOT_OPTION* FindRecord(const LoadOptionList& list, uint16_t number) {
+  if (const BOOT_OPTION* record = list.Find(number)) return record;
+  const auto deleted = std::ranges::find_if(
+      list.deleted, [number](const auto& entry) { return entry.record.number == number; });
+  return deleted != list.deleted.end() ? &deleted->record : nullptr;
+}
+
+// The rows stand for the options that are not hidden, which the images hold in front.
+size_t CountRows(const LoadOptionList& list, const OptionOrder& image) {
+  return std::ranges::count_if(image, [&list](uint16_t number) {
+    const BOOT_OPTION* record = FindRecord(list, number);
+    return record == nullptr || !record->IsHidden();
+  });
+}
+
+// As the rows name their choices.
+std::u16string OptionName(const LoadOptionList& list, uint16_t number) {
+  if (number == list.disabled_number) return GetLocalizedString(str::Disabled);
+  const BOOT_OPTION* record = FindRecord(list, number);
+  if (record == nullptr) return {};
+  return StripAnsiEscapes(&list == &engine::BootOptions() ? engine::GetBootOptionName(*record)
+                                                          : record->description);
+}
+
+void AddPositionChanges(const forms::SETUP_CONTROL& list_template, const LoadOptionList& list,
+                        std::vector<std::u16string>& lines) {
+  const OptionOrder before = ImageIn(forms::EntryValues(), list.order_index);
+  const OptionOrder now = ImageIn(forms::CurrentValues(), list.order_index);
+  if (before == now) return;
+  const std::u16string prompt = GetLocalizedString(list_template.handle, list_template.prompt);
+  const size_t rows_before = CountRows(list, before);
+  const size_t rows_now = CountRows(list, now);
+  // A position that a deletion took away shows the option that it held, and then nothing.
+  for (size_t position = 0; position < std::max(rows_before, rows_now); ++position) {
+    const std::u16string old_name =
+        position < rows_before ? OptionName(list, before[position]) : u"";
+    const std::u16string new_name = position < rows_now ? OptionName(list, now[position]) : u"";
+    if (old_name == new_name) continue;
+    std::u16string line = ChangeLine(Trim(NumberPrompt(prompt, position + 1)), old_name, new_name);
+    if (std::ranges::count(lines, line) == 0) lines.push_back(std::move(line));
+  }
+}
+
+}  // namespace
+
+std::vector<std::u16string> CollectOrderChanges() {
+  std::vector<std::u16string> lines;
+  for (const forms::SETUP_PAGE& page : forms::PageList()) {
+    if (!page.IsBound() || forms::FormsetKeyOf(page).guid != kSetupFormsetGuid) continue;
+    for (const forms::SETUP_CONTROL& control : page.controls) {
+      const LoadOptionList* const list = OptionsOrderedBy(control);
+      // The save leaves an order alone until every option has been read.
+      if (list != nullptr && list->complete) AddPositionChanges(control, *list, lines);
+    }
+  }
+  return lines;
+}
+
+}  // namespace setup

@@ -1,0 +1,13 @@
+// The boot and driver priorities as the review of changes lists them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace setup {
+
+// One line "Boot Option #n [old]->[new]" for each position of a priority list that names another
+// option than it did at setup entry, the options named as the list's rows name them.
+std::vector<std::u16string> CollectOrderChanges();
+
+}  // namespace setup
