@@ -56,7 +56,8 @@ void CopyDefault(const forms::SETUP_CONTROL& control, const forms::ValueCache& d
     case forms::kLegacyDevOrderIndex:
       return MergeDefaultLegacyDevOrder(forms::CurrentValues()[index], value);
     default:
-      forms::WriteCacheField(forms::CurrentValues(), index, offset, value.subspan(offset, width));
+      // Written as a control writes, so that a store read again keeps each default whole.
+      forms::SetValueFieldQuiet(index, offset, value.subspan(offset, width));
   }
 }
 

@@ -1,5 +1,6 @@
 #include "forms/binding/form_changes.h"
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <string>
@@ -94,8 +95,10 @@ bool HasOnlyCachedValue(uint32_t index, const SETUP_VARIABLE& variable) {
          variable.store_id == 0;
 }
 
+// By the index of the value.
 using QuestionPrompts = std::map<uint32_t, std::u16string>;
 
+// Every value held for the handle's questions without a store, also for those gone from its forms.
 QuestionPrompts NoteQuestionPrompts(EFI_HII_HANDLE handle) {
   QuestionPrompts prompts;
   for (uint32_t index = 0; index < VariableList().size(); ++index) {
@@ -107,12 +110,44 @@ QuestionPrompts NoteQuestionPrompts(EFI_HII_HANDLE handle) {
   return prompts;
 }
 
-// A question with a store reads it as before. One without keeps its value only while it is the
-// same question, with the prompt that it had: a driver that rebuilds a list may give a row's id to
-// the row below it, which must not inherit the old row's tick. Another question starts from its
-// default, and then its driver may tell its value. Drivers are not asked about the others: some
-// answer as if their form had just been opened, and would undo what the user chose.
-void LoadRebuiltValues(EFI_HII_HANDLE handle, const QuestionPrompts& before) {
+// The handle's questions without a store that its forms show.
+QuestionPrompts NoteShownPrompts(EFI_HII_HANDLE handle) {
+  QuestionPrompts prompts;
+  for (const SETUP_PAGE& page : PageList()) {
+    if (page.handle != handle || !page.IsBound()) continue;
+    for (const SETUP_CONTROL& control : page.controls) {
+      const SETUP_VARIABLE* const variable = GetVariableRecord(control.variable_index);
+      if (control.opcode && HasQuestionHeader(control.opcode.Code()) && variable != nullptr &&
+          variable->handle == handle && HasOnlyCachedValue(control.variable_index, *variable)) {
+        prompts[control.variable_index] = variable->question_prompt;
+      }
+    }
+  }
+  return prompts;
+}
+
+bool HasPromptOfItsOwn(uint32_t index, const QuestionPrompts& shown) {
+  const auto own = shown.find(index);
+  if (own == shown.end()) return true;
+  return std::none_of(shown.begin(), shown.end(), [&](const auto& other) {
+    return other.first != index && other.second == own->second;
+  });
+}
+
+struct FormBeforeRebuild {
+  QuestionPrompts held;
+  QuestionPrompts shown;
+};
+
+// A question with a store reads it as before. One without keeps its value only while it is
+// unmistakably the same question: with the id, the width and the prompt that it had, and a prompt
+// that no other question of the formset had or has. A driver that rebuilds a list may give a row's
+// id to the row below it, which must not inherit the old row's tick, and the rows of a list are
+// often all called alike. Another question starts from its default, and then its driver may tell
+// its value. Drivers are not asked about the others: some answer as if their form had just been
+// opened, and would undo what the user chose.
+void LoadRebuiltValues(EFI_HII_HANDLE handle, const FormBeforeRebuild& before) {
+  const QuestionPrompts shown_now = NoteShownPrompts(handle);
   std::vector<const SETUP_CONTROL*> rebuilt;
   for (const SETUP_PAGE& page : PageList()) {
     if (page.handle != handle || !page.IsBound()) continue;
@@ -124,9 +159,10 @@ void LoadRebuiltValues(EFI_HII_HANDLE handle, const QuestionPrompts& before) {
           index >= CurrentValues().size()) {
         continue;
       }
-      const auto known = before.find(index);
-      if (known != before.end() && known->second == variable->question_prompt &&
-          CurrentValues()[index].size() == control.std_default.size()) {
+      const auto known = before.held.find(index);
+      if (known != before.held.end() && known->second == variable->question_prompt &&
+          CurrentValues()[index].size() == control.std_default.size() &&
+          HasPromptOfItsOwn(index, before.shown) && HasPromptOfItsOwn(index, shown_now)) {
         continue;
       }
       CurrentValues()[index] = control.std_default;
@@ -161,7 +197,7 @@ EFI_STATUS AddDynamicFormset(EFI_HII_HANDLE handle) {
   if (!package) return EFI_NOT_FOUND;
   const std::optional<uint16_t> open_page = FindOpenPageOf(handle);
   const size_t previous_variable_count = VariableList().size();
-  const QuestionPrompts previous_prompts = NoteQuestionPrompts(handle);
+  const FormBeforeRebuild previous_form{NoteQuestionPrompts(handle), NoteShownPrompts(handle)};
   MarkPagesRemoved(handle);
 
   InstalledFormset* formset = FindFormset(handle);
@@ -173,7 +209,7 @@ EFI_STATUS AddDynamicFormset(EFI_HII_HANDLE handle) {
   RegisterRefreshEvents(handle);
   GrowValueCaches(handle, previous_variable_count);
   CompleteFormsetUpdate();
-  LoadRebuiltValues(handle, previous_prompts);
+  LoadRebuiltValues(handle, previous_form);
 
   GetFrontEnd().RebindFormNodes();
   ReopenPage(open_page);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <functional>
 #include <utility>
 
 #include "forms/config/config_access.h"
@@ -19,6 +20,13 @@
 namespace forms {
 namespace {
 
+// Bytes of a variable's image.
+struct Field {
+  size_t offset;
+  size_t width;
+  bool operator==(const Field&) const = default;
+};
+
 struct Caches {
   ValueCache current;
   ValueCache std_defaults;
@@ -28,6 +36,8 @@ struct Caches {
   // For each entry of CurrentValues(), what storage held when it was read, or the fallback that
   // stood in for a value that could not be read.
   ValueCache last_read;
+  // For each entry of CurrentValues(), the fields that were written since it was read.
+  std::vector<std::vector<Field>> written;
   bool is_reading_store = false;  // While a driver is asked for one of its stores.
   std::vector<uint32_t> added_without_value;
   bool is_batching = false;
@@ -52,16 +62,33 @@ ValueCache SnapshotValueCache() {
   return snapshot;
 }
 
-void NoteRead(uint32_t index, const Bytes& stored) {
-  ValueCache& last_read = Instance<Caches>().last_read;
-  if (index >= last_read.size()) last_read.resize(index + 1);
-  last_read[index] = stored;
+// The part of the value that lies in the field.
+ByteSpan Slice(const Bytes& value, Field field) {
+  const ByteSpan bytes{value};
+  if (field.offset >= bytes.size()) return {};
+  return bytes.subspan(field.offset, std::min(field.width, bytes.size() - field.offset));
 }
 
-struct Field {
-  size_t offset;
-  size_t width;
-};
+bool IsChanged(Field field, const Bytes& value, const Bytes& before) {
+  return !std::ranges::equal(Slice(value, field), Slice(before, field));
+}
+
+// A write whose bytes are what storage holds again is no edit any more.
+void NoteRead(uint32_t index, const Bytes& stored) {
+  Caches& caches = Instance<Caches>();
+  if (index >= caches.last_read.size()) caches.last_read.resize(index + 1);
+  caches.last_read[index] = stored;
+  if (index >= caches.written.size()) return;
+  const Bytes current = CopyCachedValue(index);
+  std::erase_if(caches.written[index],
+                [&](const Field field) { return !IsChanged(field, current, stored); });
+}
+
+const std::vector<Field>& WrittenFields(uint32_t index) {
+  static const std::vector<Field> kNone;
+  const auto& written = Instance<Caches>().written;
+  return index < written.size() ? written[index] : kNone;
+}
 
 // The parts of a store that its questions show.
 std::vector<Field> QuestionFields(uint32_t index) {
@@ -78,28 +105,42 @@ std::vector<Field> QuestionFields(uint32_t index) {
 
 // The driver's new value with the edits made since `before` was read. A question's field comes
 // whole from the edit when the user changed it, else whole from the driver: a mixture of the two,
-// such as half of a number or of a name, is a value that nobody chose. Bytes that no question
-// shows have no field to keep whole, and an edited one of them stays. Where the sizes differ no
-// byte can be matched, and an edited value stays as it is.
+// such as half of a number or of a name, is a value that nobody chose. Where questions share
+// bytes, the bytes cannot tell which of them was changed, but the fields `written` since the read
+// can: of a question that shares bytes with one of them, only the written bytes come from the
+// edit, and the rest stay the driver's. A question that was written itself is thus whole, and one
+// that merely overlaps it keeps what the driver gave it. Bytes that no question shows have no
+// field to keep whole, and an edited one of them stays. Where the sizes differ no byte can be
+// matched, and an edited value stays as it is.
 Bytes MergeEdits(const Bytes& before, const Bytes& edited, const Bytes& now,
-                 const std::vector<Field>& fields) {
+                 const std::vector<Field>& fields, const std::vector<Field>& written) {
   if (edited == before) return now;
   if (before.size() != now.size() || edited.size() != now.size()) return edited;
+  const size_t size = now.size();
+  const auto cover = [size](const std::vector<Field>& ranges, auto&& is_counted) {
+    std::vector<bool> covered(size);
+    for (const Field field : ranges) {
+      if (field.offset >= size || !is_counted(field)) continue;
+      std::fill_n(covered.begin() + field.offset, std::min(field.width, size - field.offset), true);
+    }
+    return covered;
+  };
+  const std::vector<bool> in_field = cover(fields, [](Field) { return true; });
+  // A write that was put back is no edit.
+  const std::vector<bool> is_written =
+      cover(written, [&](const Field field) { return IsChanged(field, edited, before); });
+
   Bytes merged = now;
-  std::vector<bool> in_field(merged.size());
-  for (const auto [offset, width] : fields) {
-    if (offset >= merged.size()) continue;
-    std::fill_n(in_field.begin() + offset, std::min(width, merged.size() - offset), true);
-  }
-  for (size_t at = 0; at < merged.size(); ++at) {
+  for (size_t at = 0; at < size; ++at) {
     if (!in_field[at] && edited[at] != before[at]) merged[at] = edited[at];
   }
   for (const auto [offset, width] : fields) {
-    if (offset >= merged.size()) continue;
-    const auto from = edited.begin() + offset;
-    const auto to = from + std::min(width, merged.size() - offset);
-    if (!std::equal(from, to, before.begin() + offset)) {
-      std::copy(from, to, merged.begin() + offset);
+    if (offset >= size || !IsChanged({offset, width}, edited, before)) continue;
+    const size_t end = offset + std::min(width, size - offset);
+    const bool shares_a_write =
+        std::any_of(is_written.begin() + offset, is_written.begin() + end, std::identity{});
+    for (size_t at = offset; at < end; ++at) {
+      if (!shares_a_write || is_written[at]) merged[at] = edited[at];
     }
   }
   return merged;
@@ -142,7 +183,8 @@ void ReloadStores(EFI_HII_HANDLE handle) {
     // Completed as on the first load: a short store would otherwise lose the defaults it took.
     if (index < StdDefaultValues().size()) FillFromDefaults(index, StdDefaultValues()[index], now);
     const Bytes before = index < caches.last_read.size() ? caches.last_read[index] : Bytes{};
-    const Bytes merged = MergeEdits(before, CurrentValues()[index], now, QuestionFields(index));
+    const Bytes merged = MergeEdits(before, CurrentValues()[index], now, QuestionFields(index),
+                                    WrittenFields(index));
     // A copy keeps the buffer, which other drivers may hold on to, where its size allows.
     CurrentValues()[index] = merged;
     NoteRead(index, now);
@@ -178,6 +220,7 @@ EFI_STATUS LoadValueCache(const ValueCache* fallback) {
   // A value that could not be read is stood in for by its fallback as if that had been read: it is
   // no edit, and the first read that succeeds replaces it.
   Instance<Caches>().last_read = buffers;
+  Instance<Caches>().written.clear();
   for (const VariableIndex index : kOrderIndices) {
     if (index < buffers.size()) MaskDisabledEntries(index, buffers[index]);
   }
@@ -193,6 +236,7 @@ void ReleaseValueCaches() {
   }
   Instance<Caches>().added_without_value.clear();
   Instance<Caches>().last_read = ValueCache{};
+  Instance<Caches>().written.clear();
   FreeValueSnapshot();
 }
 
@@ -204,6 +248,7 @@ void ExtendValueCaches() {
     ValueCache& last_read = Instance<Caches>().last_read;
     last_read.resize(std::max(last_read.size(), index + 1));
     last_read[index] = stored;
+    if (index < Instance<Caches>().written.size()) Instance<Caches>().written[index].clear();
     for (ValueCache* cache : {&CurrentValues(), &StdDefaultValues(), &MfgDefaultValues()}) {
       if (cache->empty()) continue;
       cache->resize(std::max(cache->size(), index + 1));
@@ -250,6 +295,15 @@ EFI_STATUS WriteVariableValue(uint32_t index, ByteSpan value) {
 }
 
 void NoteValueAsRead(uint32_t index, ByteSpan value) { NoteRead(index, ToVector(value)); }
+
+void NoteFieldWritten(uint32_t index, size_t offset, size_t width) {
+  auto& written = Instance<Caches>().written;
+  if (index >= written.size()) written.resize(index + 1);
+  const Field field{offset, width};
+  if (std::find(written[index].begin(), written[index].end(), field) == written[index].end()) {
+    written[index].push_back(field);
+  }
+}
 
 EFI_STATUS RefreshCachedValue(uint32_t index) {
   if (CurrentValues().empty()) RETURN_IF_FAILED(LoadValueCache());

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -72,6 +73,11 @@ EFI_STATUS StoreVariableValue(uint32_t index, ByteSpan value);
 // read.
 void NoteValueAsRead(uint32_t index, ByteSpan value);
 
+// Notes that a question's field of the value being edited was written, so that a read of the
+// store can tell it from a question that shares its bytes. Kept until the field holds what
+// storage does again, or the cache is built anew.
+void NoteFieldWritten(uint32_t index, size_t offset, size_t width);
+
 // Replaces the cached value by the stored one, if any. Builds the cache when it is missing.
 EFI_STATUS RefreshCachedValue(uint32_t index);
 void ReloadCacheEntry(ValueCache& cache, uint32_t index);
@@ -93,7 +99,8 @@ bool IsEditedSinceRead(uint32_t index);
 
 // Reads the stores of the formset of `handle` again, or those of every other driver's formset,
 // since their driver may have changed them. A question's field that was edited since the last read
-// keeps the edit whole; every other one takes the driver's value.
+// keeps the edit whole; every other one takes the driver's value, except for bytes that it shares
+// with an edited one.
 void ReloadDriverStores(EFI_HII_HANDLE handle);
 void ReloadAllDriverStores();
 

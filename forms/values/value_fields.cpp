@@ -75,7 +75,9 @@ EFI_STATUS GetValueField(uint32_t index, size_t offset, MutableByteSpan field, V
 
 EFI_STATUS SetValueFieldQuiet(uint32_t index, size_t offset, ByteSpan field) {
   if (index != kLanguageIndex && !IsOrderVariable(index)) {
-    return WriteCacheField(CurrentValues(), index, offset, field);
+    RETURN_IF_FAILED(WriteCacheField(CurrentValues(), index, offset, field));
+    NoteFieldWritten(index, offset, field.size());
+    return EFI_SUCCESS;
   }
   if (field.empty() || index >= CurrentValues().size()) return EFI_INVALID_PARAMETER;
   const Bytes value = ConvertSpecialValue(index, offset, FromBytes<uint16_t>(field));

@@ -50,8 +50,7 @@ class RaidDriver {
 
   // Changes a byte of the store as its question on the driver's form would.
   EFI_STATUS Set(uint16_t question, size_t offset, uint8_t value) {
-    RETURN_IF_FAILED(
-        forms::WriteCacheField(forms::CurrentValues(), *store_, offset, BytesOf(value)));
+    RETURN_IF_FAILED(forms::SetValueFieldQuiet(*store_, offset, BytesOf(value)));
     for (const auto action : {EFI_BROWSER_ACTION_CHANGING, EFI_BROWSER_ACTION_CHANGED}) {
       const EFI_STATUS status = Call(action, question, EFI_IFR_TYPE_NUM_SIZE_8, value);
       if (Failed(status) && status != EFI_UNSUPPORTED) return status;

@@ -2,6 +2,7 @@
 // whole, and a save hands the driver what was edited.
 
 #include "engine/passwords/setup_passwords.h"
+#include "engine/saving/restore_values.h"
 #include "engine/saving/save_changes.h"
 #include "forms/browser/form_browser.h"
 #include "platform/hii/hii_protocols.h"
@@ -92,6 +93,45 @@ TEST_F(DriverStoresTest, AReadAgainTakesEachQuestionsFieldWholeFromTheEditOrTheD
     ReloadDriverStores(driver_.handle);
     EXPECT_EQ(CurrentValues()[store], test.shown) << test.what;
   }
+}
+
+// Bytes cannot tell which of two questions that share them was edited: what was written can.
+TEST_F(DriverStoresTest, AReadAgainTakesFromTheEditOnlyTheQuestionsThatWereWritten) {
+  // A number of two bytes at 0, and one of one byte at 1.
+  EnterSetupWith({Form(1, {QuestionCode(Op::kNumeric, {1, 1, 0}, {0x11, 0, 0, 0xFF, 0xFF, 1, 0},
+                                        {Default(0, ValueType::kUint16, {5, 6})}),
+                           Numeric({2, 1, 1}, {Default(0, ValueType::kUint8, {6})})})});
+  const uint32_t store = Control(1).variable_index;
+  const struct {
+    const char* what;
+    uint16_t question;  // 0: the store changed by another route, as a driver writing our copy.
+    Bytes edit, driver, shown;
+  } kCases[] = {
+      {"the one-byte number edited while the driver changes byte 0", 2, {9}, {4, 2, 3}, {4, 9, 3}},
+      {"the two-byte number changed by another route", 0, {7, 8, 3}, {4, 2, 3}, {7, 8, 3}},
+      {"the two-byte number edited over the one-byte one", 1, {7, 8}, {4, 5, 3}, {7, 8, 3}},
+  };
+  for (const auto& test : kCases) {
+    driver_.stored = {1, 2, 3};
+    ASSERT_EQ(RefreshCachedValue(store), EFI_SUCCESS);
+    if (test.question != 0) {
+      ASSERT_EQ(Edit(Control(test.question), test.edit), EFI_SUCCESS);
+    } else {
+      CurrentValues()[store] = test.edit;
+    }
+    driver_.stored = test.driver;
+    ReloadDriverStores(driver_.handle);
+    EXPECT_EQ(CurrentValues()[store], test.shown) << test.what;
+  }
+
+  // Loaded defaults are each as whole as an edit, also beside an earlier one.
+  driver_.stored = {1, 2, 3};
+  ASSERT_EQ(RefreshCachedValue(store), EFI_SUCCESS);
+  ASSERT_EQ(Edit(Control(2), {9}), EFI_SUCCESS);
+  engine::LoadDefaultValues(StdDefaultValues());
+  driver_.stored = {4, 2, 3};
+  ReloadDriverStores(driver_.handle);
+  EXPECT_THAT(CurrentValues()[store], ElementsAre(5, 6, 3));
 }
 
 TEST_F(DriverStoresTest, AStoreThatAnswersOnlyOnceItsFormIsOpenFollowsItsDriver) {

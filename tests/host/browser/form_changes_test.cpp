@@ -57,4 +57,35 @@ TEST_F(FormChangesTest, ARebuiltFormTakesNoValueFromTheQuestionThatHadItsIdBefor
   EXPECT_THAT(retrieved, ElementsAre(kFirstRow, kSecondRow, kThirdRow));
 }
 
+// The rows of a list of disks, all called alike: a row's id and prompt cannot tell it from the
+// others, so none of them carries its tick through a rebuild.
+TEST_F(FormChangesTest, RowsThatShareAPromptStartAfreshWhenTheirFormIsRebuilt) {
+  const Bytes mode = Storeless(kMode, kMessage);
+  EnterSetupWith({Form(1, {Storeless(kFirstRow, kHello), Storeless(kSecondRow, kHello), mode})});
+  const auto rebuild = [&](const ifr::Items& rows) {
+    ifr::Items items = rows;
+    items.push_back(mode);
+    machine_.hii().Update(
+        driver_.handle,
+        {.packages = {Formset(kGuid, {VarStore(1, kGuid, "Store", 3), Form(1, items)})}});
+    ApplyPendingFormChanges();
+  };
+  Edit(Control(kFirstRow), {1});
+  Edit(Control(kMode), {1});
+
+  // The first disk is removed, and the second takes its row.
+  rebuild({Storeless(kFirstRow, kHello)});
+  EXPECT_EQ(ValueOf(Control(kFirstRow)), Bytes{0}) << "the removed row's tick";
+  EXPECT_EQ(ValueOf(Control(kMode)), Bytes{1}) << "a prompt of its own";
+
+  // Alone in the list, the row is the same row; not once another is listed above it.
+  Edit(Control(kFirstRow), {1});
+  rebuild({Storeless(kFirstRow, kHello)});
+  EXPECT_EQ(ValueOf(Control(kFirstRow)), Bytes{1});
+  rebuild({Storeless(kFirstRow, kHello), Storeless(kSecondRow, kHello)});
+  EXPECT_EQ(ValueOf(Control(kFirstRow)), Bytes{0}) << "the new disk's row";
+  EXPECT_EQ(ValueOf(Control(kSecondRow)), Bytes{0});
+  EXPECT_EQ(ValueOf(Control(kMode)), Bytes{1});
+}
+
 }  // namespace
