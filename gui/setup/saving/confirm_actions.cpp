@@ -96,7 +96,8 @@ void ConfirmRestoreUserDefaults() {
 void RegisterStartPage(void (*show)()) { Instance<StartPage>().show = show; }
 
 void RegisterConfirmActions() {
-  // Help and the two questions leave an edit open: the loaded values would replace it anyway.
+  // Help and the two questions open over the page, and an edit open there waits under them: values
+  // that they load replace it anyway.
   constexpr FunctionKeyUse kOverAdvancedMode{.on_page = IsAdvancedModeShown, .keeps_page = true};
   RegisterFunctionKey(SCAN_F1, ShowGeneralHelp, kOverAdvancedMode);
   RegisterFunctionKey(SCAN_F2, ConfirmLoadPreviousValues, kOverAdvancedMode);
