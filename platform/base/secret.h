@@ -1,6 +1,7 @@
 // Passwords do not stay behind in freed memory.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -38,17 +39,23 @@ class SecretText {
   size_t Size() const { return text_.size(); }
   bool Empty() const { return text_.empty(); }
 
-  void Append(char16_t character) {
+  void Append(char16_t character) { Insert(text_.size(), character); }
+  // Before the character at `index`; at the end for an index past it.
+  void Insert(size_t index, char16_t character) {
     if (text_.size() == text_.capacity()) {
       const SecretText kept{*this};
       Clear();
       text_.reserve(2 * text_.capacity());
       text_.append(kept.text_);
     }
-    text_ += character;
+    text_.insert(std::min(index, text_.size()), 1, character);
   }
   void RemoveLast() {
     if (!text_.empty()) text_.pop_back();
+  }
+  // The characters that follow move up, so none is left behind the end.
+  void Erase(size_t index) {
+    if (index < text_.size()) text_.erase(index, 1);
   }
   void Clear() { Wipe(text_); }
 

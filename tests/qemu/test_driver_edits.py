@@ -54,6 +54,25 @@ def test_esc_in_the_middle_of_an_initiator_name_keeps_the_drivers_name_and_the_f
     assert machine.variable("I_NAME") == INITIATOR_NAME.encode() + b"\0"
 
 
+def test_left_in_an_open_initiator_name_moves_the_caret_and_esc_still_cancels(machine, tmp_path):
+    open_iscsi_form(machine)
+    click_row(machine, "iSCSI Initiator Name")
+    machine.press("enter")
+    machine.type("iqn.2026-12.org.oth")
+    machine.press("left", "left", "left", "left")
+    machine.type("X")
+    shoot(machine, tmp_path / "caret.png")
+    # The caret goes to the end, where it cannot be read as part of the text.
+    machine.press("end")
+    machine.wait_for_text("orgX.oth", within=FORM_AREA)
+    machine.press("esc")
+    screen = machine.settled_screen()
+    assert screen.find("Add an Attempt", within=FORM_AREA) is not None
+    assert screen.find("orgX", within=FORM_AREA) is None
+    save_and_reset(machine)
+    assert machine.variable("I_NAME") == INITIATOR_NAME.encode() + b"\0"
+
+
 def test_a_mask_that_the_ipv4_driver_refuses_once_changed_is_not_kept(machine):
     machine.hardware.network_card = True
     open_ipv4_form(machine)

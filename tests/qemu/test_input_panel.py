@@ -22,7 +22,7 @@ def test_keys_of_the_panel_type_into_a_field_and_a_dash_into_text(machine):
         machine.click(key)
     machine.wait_for_text("474", within=row)
 
-    machine.press("down")
+    machine.press("enter")
     machine.wait_until_gone("Back", whole_words=True)
     machine.wait_for_text("474", within=row)
 

@@ -4,6 +4,7 @@
 #include "gui/setup/pages/node_widgets.h"
 #include "gui/toolkit/input/focus_manager.h"
 #include "gui/toolkit/runtime/application.h"
+#include "gui/toolkit/widgets/text_edit.h"
 
 namespace setup {
 
@@ -43,6 +44,8 @@ bool Dialog::Run(LinkId first_focus) { return RunFrom(&Node(first_focus)); }
 bool Dialog::RunUnfocused() { return RunFrom(nullptr); }
 
 bool Dialog::RunFrom(const PageNode* first_focus) {
+  // The page is found as it was, with an edit still open in it.
+  const toolkit::HoldOpenEdit hold;
   const ReturnPoint origin;
   if (toolkit::CView* view = tree_->View()) view->SetVisible(true);  // It has run before.
   ShowPage(tree_.get(), first_focus);

@@ -131,11 +131,6 @@ void ToggleEasyAdvancedMode() {
   }
 }
 
-template <void (*Action)()>
-void InEasyMode() {
-  if (IsEasyModeShown()) Action();
-}
-
 void StoreTuningProfile() {
   if (Page()) Page()->StoreTuningProfile();
 }
@@ -169,12 +164,14 @@ void RegisterEasyMode() {
   RegisterEntryStep(EntryStage::kScreens, RememberPerformanceSettings);
   RegisterEntryStep(EntryStage::kRequests, EnterEasyModeIfPreferred);
   RegisterBarButton(BarButton::kEasyMode, EnterEasyMode);
-  RegisterFunctionKey(SCAN_F5, InEasyMode<ConfirmLoadOptimizedDefaults>);
-  RegisterFunctionKey(SCAN_F6, InEasyMode<RunBarButton<BarButton::kFanControl>>);
+  constexpr FunctionKeyUse kOnEasyPage{.on_page = IsEasyModeShown};
+  RegisterFunctionKey(SCAN_F5, ConfirmLoadOptimizedDefaults,
+                      {.on_page = IsEasyModeShown, .keeps_page = true});
+  RegisterFunctionKey(SCAN_F6, RunBarButton<BarButton::kFanControl>, kOnEasyPage);
   RegisterFunctionKey(SCAN_F7, ToggleEasyAdvancedMode);
-  RegisterFunctionKey(SCAN_F8, InEasyMode<OpenBootMenuPopup>);
-  RegisterFunctionKey(SCAN_F10, InEasyMode<OpenSaveReview>);
-  RegisterFunctionKey(SCAN_F11, InEasyMode<RunBarButton<BarButton::kTuningWizard>>);
+  RegisterFunctionKey(SCAN_F8, OpenBootMenuPopup, kOnEasyPage);
+  RegisterFunctionKey(SCAN_F10, OpenSaveReview, kOnEasyPage);
+  RegisterFunctionKey(SCAN_F11, RunBarButton<BarButton::kTuningWizard>, kOnEasyPage);
   RegisterSaveParticipant({.flush_edits = StoreTuningProfile,
                            .on_discarded = OnValuesReplaced,
                            .on_defaults_loaded = OnValuesReplaced});

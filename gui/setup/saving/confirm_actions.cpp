@@ -26,11 +26,6 @@ struct StartPage {
 
 bool Ask(Confirmation question) { return AskOkCancel(engine::ConfirmMessage(question)); }
 
-template <void (*Action)()>
-void InAdvancedMode() {
-  if (IsAdvancedModeShown()) Action();
-}
-
 void OnEscapeKey() {
   if (IsAdvancedModeShown()) {
     ConfirmLeaveToStartPage();
@@ -101,10 +96,13 @@ void ConfirmRestoreUserDefaults() {
 void RegisterStartPage(void (*show)()) { Instance<StartPage>().show = show; }
 
 void RegisterConfirmActions() {
-  RegisterFunctionKey(SCAN_F1, InAdvancedMode<ShowGeneralHelp>);
-  RegisterFunctionKey(SCAN_F2, InAdvancedMode<ConfirmLoadPreviousValues>);
-  RegisterFunctionKey(SCAN_F5, InAdvancedMode<ConfirmLoadOptimizedDefaults>);
-  RegisterFunctionKey(SCAN_F10, InAdvancedMode<OpenSaveReview>);
+  // Help and the two questions open over the page, and an edit open there waits under them: values
+  // that they load replace it anyway.
+  constexpr FunctionKeyUse kOverAdvancedMode{.on_page = IsAdvancedModeShown, .keeps_page = true};
+  RegisterFunctionKey(SCAN_F1, ShowGeneralHelp, kOverAdvancedMode);
+  RegisterFunctionKey(SCAN_F2, ConfirmLoadPreviousValues, kOverAdvancedMode);
+  RegisterFunctionKey(SCAN_F5, ConfirmLoadOptimizedDefaults, kOverAdvancedMode);
+  RegisterFunctionKey(SCAN_F10, OpenSaveReview, {.on_page = IsAdvancedModeShown});
   RegisterFunctionKey(SCAN_ESC, OnEscapeKey);
 
   RegisterGuiAction(GuiAction::kSaveAndExit, ConfirmSaveAndExit);

@@ -68,6 +68,7 @@ void TakeScreenshot() {
   }
 }
 
-void RegisterScreenshot() { RegisterFunctionKey(SCAN_F12, TakeScreenshot); }
+// The picture is of the page as it is, and the page stays so: an open edit too.
+void RegisterScreenshot() { RegisterFunctionKey(SCAN_F12, TakeScreenshot, {.keeps_page = true}); }
 
 }  // namespace setup

@@ -5,7 +5,9 @@
 
 #include "gui/toolkit/input/focus_manager.h"
 #include "gui/toolkit/runtime/compositor.h"
+#include "gui/toolkit/runtime/host.h"
 #include "gui/toolkit/views/keep_alive.h"
+#include "gui/toolkit/widgets/text_edit.h"
 #include "platform/base/instance.h"
 
 namespace toolkit {
@@ -71,7 +73,14 @@ void CPointerDispatcher::OnLeftUp(gfx::Point point) {
 
   CFocusManager& focus = CFocusManager::GetInstance();
   CView* focused = focus.GetFocusedView();
+  const KeepAlive keep_focused{focused};
   const bool focus_is_elsewhere = focused && focused != pressed;
+  // Typing on the input panel goes on; any other press elsewhere submits an open edit first. An
+  // entry that is refused keeps the focus, and the press does nothing more.
+  if (focus_is_elsewhere && !GetHost().IsInputPanelPressed() && !SubmitOpenEdit()) {
+    pressed->OnLeftUp(EventFor(pressed, point, hit));
+    return;
+  }
   if (focus_is_elsewhere) focused->OnReleaseElsewhere(EventFor(hit, point, hit));
   pressed->OnLeftUp(EventFor(pressed, point, hit));
   if (!click) return;

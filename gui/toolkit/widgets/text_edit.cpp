@@ -1,7 +1,9 @@
 #include "gui/toolkit/widgets/text_edit.h"
 
+#include <algorithm>
 #include <utility>
 
+#include "gui/toolkit/input/focus_manager.h"
 #include "gui/toolkit/runtime/host.h"
 #include "gui/toolkit/text/text_measure.h"
 #include "platform/base/instance.h"
@@ -16,6 +18,18 @@ struct StepReport {
   uint64_t flags = 0;
 };
 
+// The box of an edit that is open where the focus is.
+CTextEdit* FocusedOpenEdit() {
+  const CView* focused = CFocusManager::GetInstance().GetFocusedView();
+  CTextEdit* edit = focused ? focused->GetHandlerAs<CTextEdit>() : nullptr;
+  return edit && edit->IsEditOpen() ? edit : nullptr;
+}
+
+// Keys that would take the focus to another control.
+bool MovesFocus(ACTION_CODE action) {
+  return CommandForAction(action).has_value() || action == ACTION_PREVIOUS_FIELD;
+}
+
 InputPanelKind PanelFor(Radix radix) {
   switch (radix) {
     case Radix::kSignedDecimal:
@@ -28,6 +42,25 @@ InputPanelKind PanelFor(Radix radix) {
 }  // namespace
 
 uint64_t TextEditStepFlags() { return Instance<StepReport>().flags; }
+
+bool SubmitOpenEdit() {
+  CTextEdit* edit = FocusedOpenEdit();
+  return !edit || edit->Submit();
+}
+
+HoldOpenEdit::HoldOpenEdit() {
+  CTextEdit* edit = FocusedOpenEdit();
+  if (!edit) return;
+  view_ = &edit->GetView();
+  was_held_ = std::exchange(edit->held_, true);
+}
+
+HoldOpenEdit::~HoldOpenEdit() {
+  CTextEdit* edit = view_ ? view_->GetHandlerAs<CTextEdit>() : nullptr;
+  if (!edit) return;
+  edit->held_ = was_held_;
+  if (!edit->held_ && !edit->IsFocused()) edit->EndEdit();
+}
 
 CTextEdit::CTextEdit(CView& parent) : CTextField{parent} {
   GetLabel().SetWrap(false);
@@ -99,6 +132,11 @@ void CTextEdit::OnReleaseElsewhere(const PointerEvent& event) {
 
 void CTextEdit::OnFocusOut() {
   Base::OnFocusOut();
+  if (held_) return UpdateLook();
+  EndEdit();
+}
+
+void CTextEdit::EndEdit() {
   CommitPendingEntry();
   const bool is_untouched_edit = edit_open_ && !edited_;
   SetEditOpen(false);
@@ -107,6 +145,8 @@ void CTextEdit::OnFocusOut() {
 }
 
 bool CTextEdit::OnKey(ACTION_CODE action) {
+  // Only Enter and Esc end an open edit from the keyboard.
+  if (IsEnabled() && edit_open_ && MovesFocus(action)) return MoveCaret(action);
   if (!IsEnabled() || CommandForAction(action)) return Base::OnKey(action);
   switch (action) {
     case ACTION_SELECT: return Enter();
@@ -119,6 +159,10 @@ bool CTextEdit::OnKey(ACTION_CODE action) {
       // Names, addresses and GUIDs have '+' and '-' in them: only a number is stepped.
       if (IsPassword()) return TypePasswordSign(action);
       if (GetValueType() == ValueType::kText) return TypeCharacter(action);
+      if (edit_open_) {
+        StepEntry(action);
+        return true;
+      }
       Step(action);
       return false;
     default: return TypeCharacter(action);
@@ -153,6 +197,43 @@ bool CTextEdit::CancelEdit() {
   return true;
 }
 
+// As Enter, but an entry that is out of range stays as typed: the user leaving the box has not
+// seen it yet, and may want to mend it rather than type it again.
+bool CTextEdit::Submit() {
+  if (!edited_) return CancelEdit();
+  if (IsRefused()) {
+    const HoldOpenEdit hold;
+    GetHost().ReportInvalidRange(GetId());
+    return false;
+  }
+  // As when the focus goes, an emptied entry gives up.
+  if (entry_.Empty()) RestoreEntry();
+  Commit();
+  return true;
+}
+
+bool CTextEdit::IsRefused() const {
+  const auto range = GetNumberRange();
+  if (!range || entry_.Empty()) return false;
+  const auto typed = range->Parse(entry_.View());
+  return !typed || !range->Contains(*typed);
+}
+
+bool CTextEdit::MoveCaret(ACTION_CODE action) {
+  // A password is typed blind, and its callback follows it from the end.
+  if (IsPassword()) return true;
+  switch (action) {
+    case ACTION_LEFT: caret_ -= caret_ > 0 ? 1 : 0; break;
+    case ACTION_RIGHT: caret_ += caret_ < entry_.Size() ? 1 : 0; break;
+    case ACTION_HOME: caret_ = 0; break;
+    case ACTION_END: caret_ = entry_.Size(); break;
+    default: return true;
+  }
+  caret_moved_ = true;
+  ShowEntry();
+  return true;
+}
+
 void CTextEdit::MarkEdited() {
   edited_ = true;
   SetEditOpen(true);
@@ -174,7 +255,10 @@ bool CTextEdit::TypeCharacter(ACTION_CODE action) {
   ReportEvent(EventCode::kEdited);
   const auto character = FilterCharacter(action, typed);
   if (!character) return !IsPassword();
-  if (NextKeyReplacesEntry()) entry_.Clear();
+  if (NextKeyReplacesEntry()) {
+    entry_.Clear();
+    caret_ = 0;
+  }
   MarkEdited();
   Append(*character);
   return true;
@@ -204,15 +288,16 @@ std::optional<char16_t> CTextEdit::FilterCharacter(ACTION_CODE action, char16_t 
 }
 
 void CTextEdit::Append(char16_t character) {
-  if (HasRoom()) entry_.Append(character);
+  if (HasRoom()) entry_.Insert(caret_++, character);
   ShowEntry();
 }
 
 bool CTextEdit::Backspace() {
   if (!CanEdit() || entry_.Empty()) return false;
+  if (caret_ == 0) return true;
   if (!edited_) ReportEvent(EventCode::kEdited);
   MarkEdited();
-  entry_.RemoveLast();
+  entry_.Erase(--caret_);
   ShowEntry();
   if (IsPassword()) ReportEvent(ControlEvent::ForKey(ACTION_BACKSPACE, GetKeyChar()));
   return true;
@@ -237,6 +322,22 @@ void CTextEdit::Step(ACTION_CODE action) {
   const ScopedValue report{Instance<StepReport>().flags,
                            up ? kTextEditSteppedUp : kTextEditSteppedDown};
   Commit();
+}
+
+// The number as typed takes the step; only Enter submits it.
+void CTextEdit::StepEntry(ACTION_CODE action) {
+  const auto range = GetNumberRange();
+  const auto typed = range ? range->Parse(entry_.View()) : std::nullopt;
+  if (!typed) return;
+  const uint64_t stepped =
+      action == ACTION_INCREASE ? range->StepUp(*typed) : range->StepDown(*typed);
+  const std::u16string text = range->Format(stepped);
+  if (stepped == *typed || text.size() > MaxLength()) return;
+  ReportEvent(EventCode::kEdited);
+  MarkEdited();
+  entry_ = SecretText{text};
+  caret_ = entry_.Size();
+  ShowEntry();
 }
 
 // ---- Committing. The box is in its final state before it reports, so that an answer stands.
@@ -304,22 +405,41 @@ void CTextEdit::SetText(std::u16string_view text) {
 
 void CTextEdit::RestoreEntry() {
   entry_ = SecretText{text_.View().substr(0, MaxLength())};
+  caret_ = entry_.Size();
+  caret_moved_ = false;
   if (edit_open_) return ShowEntry();
   GetLabel().SetText(IsPassword() ? std::u16string(entry_.Size(), kMaskCharacter) : text_.View());
 }
 
 void CTextEdit::ShowEntry() {
-  CTextLabel& label = GetLabel();
   const std::u16string mask(IsPassword() ? entry_.Size() : 0, kMaskCharacter);
-  std::u16string_view shown = IsPassword() ? mask : entry_.View();
+  const std::u16string_view entry = IsPassword() ? mask : entry_.View();
+  caret_ = std::min(caret_, entry.size());
+  const bool is_typing = edited_ || edit_open_;
+  if (!is_typing) first_shown_ = 0;
+  const std::u16string_view shown = is_typing ? FitAroundCaret(entry) : entry;
+  GetLabel().SetText(shown);
+  GetLabel().SetCaretIndex(caret_ - first_shown_);
+}
 
-  // While typing, the end of a long entry matters more than its start.
+// The part of a long entry that fits the box, with the caret in it. The part moves only as far as
+// the caret takes it, and the end of the entry stays in sight while there is room for it, so that
+// typing at the end shows the newest characters.
+std::u16string_view CTextEdit::FitAroundCaret(std::u16string_view shown) {
+  const CTextLabel& label = GetLabel();
   const int room = label.GetTextWidth();
   const gfx::Font font = label.GetFont();
-  const bool is_typing = edited_ || edit_open_;
-  while (is_typing && room > 0 && TextMeasureRun(shown, font) > room) shown.remove_prefix(1);
-  label.SetText(shown);
-  label.SetCaretIndex(shown.size());
+  const auto fits = [&](size_t from, size_t to) {
+    return room <= 0 || TextMeasureRun(shown.substr(from, to - from), font) <= room;
+  };
+  // The character at the caret stays in sight too: it is the one that typing pushes on.
+  const size_t in_sight = std::min(caret_ + 1, shown.size());
+  first_shown_ = std::min(first_shown_, caret_);
+  while (first_shown_ < caret_ && !fits(first_shown_, in_sight)) ++first_shown_;
+  while (first_shown_ > 0 && fits(first_shown_ - 1, shown.size())) --first_shown_;
+  size_t end = shown.size();
+  while (end > caret_ && !fits(first_shown_, end)) --end;
+  return shown.substr(first_shown_, end - first_shown_);
 }
 
 }  // namespace toolkit

@@ -8,7 +8,9 @@
 //
 // With PropEnterOpensEdit it keeps to the edit cycle of a form browser: Enter opens an edit, as
 // typing does, and only the next Enter submits it; Esc cancels an open edit and puts the value
-// back; an edit that leaves the value as it was ends without a report.
+// back; an edit that leaves the value as it was ends without a report. While an edit is open the
+// keys that would move the focus stay in the box: Left, Right, Home and End move the caret, and
+// typing and Backspace work where it is.
 
 #pragma once
 
@@ -26,6 +28,26 @@ inline constexpr uint64_t kTextEditSteppedDown = 1 << 1;
 // One of those bits while a box reports a number that '+' or '-' has stepped; otherwise 0.
 uint64_t TextEditStepFlags();
 
+// For a click or a command that takes the user away from the focused box: an edit open in it is
+// submitted as Enter does. False when the box refused the entry as out of range; it then keeps the
+// focus and the edit, so that the entry can be mended, and the caller does not go on.
+bool SubmitOpenEdit();
+
+// While it lives, an edit open in the focused box stays open when the box loses the focus: for
+// something that opens over the page and gives the focus back when it closes. An edit whose box
+// has not got the focus back by then ends as on any loss of the focus.
+class HoldOpenEdit {
+ public:
+  HoldOpenEdit();
+  ~HoldOpenEdit();
+  HoldOpenEdit(const HoldOpenEdit&) = delete;
+  HoldOpenEdit& operator=(const HoldOpenEdit&) = delete;
+
+ private:
+  Weak<CView> view_;
+  bool was_held_ = false;
+};
+
 class CTextEdit : public CTextField {
  public:
   using Base = CTextField;
@@ -36,6 +58,9 @@ class CTextEdit : public CTextField {
   std::u16string_view GetEntry() const { return entry_.View(); }
   // Enter in a password only moves the focus on, unless this has it report the password too.
   void SetReportsPassword(bool reports) { reports_password_ = reports; }
+  bool IsEditOpen() const { return edit_open_; }
+  // Where typing goes in: the number of characters of the entry before the caret.
+  size_t GetCaret() const { return caret_; }
 
   // With PropAutoKeyboard the first character of an edit replaces the entry, and leaving the box
   // commits it.
@@ -50,13 +75,22 @@ class CTextEdit : public CTextField {
   void OnFocusOut() override;
 
  private:
+  friend class HoldOpenEdit;
+  friend bool SubmitOpenEdit();
+
   bool IsPassword() const { return GetValueType() == ValueType::kPassword; }
   bool CanEdit() const { return has_value_ && MaxLength() != 0; }
   bool HasRoom() const { return CanEdit() && entry_.Size() < MaxLength(); }
-  bool NextKeyReplacesEntry() const { return auto_keyboard_ && !edited_ && CanEdit(); }
+  bool NextKeyReplacesEntry() const {
+    return auto_keyboard_ && !edited_ && !caret_moved_ && CanEdit();
+  }
 
   bool Enter();
   bool CancelEdit();
+  bool Submit();
+  bool IsRefused() const;
+  void EndEdit();
+  bool MoveCaret(ACTION_CODE action);
   void MarkEdited();
   void SetEditOpen(bool open);
 
@@ -67,6 +101,7 @@ class CTextEdit : public CTextField {
   void Append(char16_t character);
   bool Backspace();
   void Step(ACTION_CODE action);
+  void StepEntry(ACTION_CODE action);
 
   bool Commit();
   void CommitPendingEntry();
@@ -77,14 +112,19 @@ class CTextEdit : public CTextField {
   void SetText(std::u16string_view text);
   void RestoreEntry();
   void ShowEntry();
+  std::u16string_view FitAroundCaret(std::u16string_view shown);
 
   SecretText text_;  // The committed value.
   SecretText entry_;
+  size_t caret_ = 0;
+  size_t first_shown_ = 0;  // Of the entry, while it is too long for the box.
   bool has_value_ = false;
   bool edited_ = false;  // Since the last commit.
   bool auto_keyboard_ = false;
   bool enter_opens_edit_ = false;
-  bool edit_open_ = false;  // Only with enter_opens_edit_.
+  bool edit_open_ = false;    // Only with enter_opens_edit_.
+  bool caret_moved_ = false;  // So typing goes in at the caret, and replaces nothing.
+  bool held_ = false;
   bool takes_space_ = false;
   bool reports_password_ = false;
 };

@@ -20,6 +20,7 @@
 #include "gui/toolkit/widgets/combo_box.h"
 #include "gui/toolkit/widgets/list_box.h"
 #include "gui/toolkit/widgets/switch.h"
+#include "gui/toolkit/widgets/text_edit.h"
 #include "platform/base/format.h"
 #include "platform/hii/hii_protocols.h"
 #include "platform/hii/strings.h"
@@ -93,7 +94,7 @@ TEST_F(DriverFormsTest, NumbersKeepTheirSignAndWidth) {
   EXPECT_EQ(RowText(u"Mask"), u"Mask | AB00000000");
   machine_.FocusRow(u"Offset");
   machine_.Type(u"\b300");
-  machine_.Press(SCAN_DOWN);  // Leaving a field enters it.
+  machine_.ClickText(u"Mask");  // Leaving a field enters it.
   EXPECT_EQ(machine_.FocusedText(), u"Mask | AB00000000");
   machine_.Enter(u"Mask", u"1234567890AB");
   const RowsStore saved = Save();
@@ -623,6 +624,90 @@ TEST_F(DriverEditsTest, EscCancelsAnOpenEditAndStaysOnTheForm) {
   EXPECT_FALSE(machine_.Find(u"Timeout")) << "Esc with no edit open leaves the form";
   EXPECT_THAT(TakeHeard(), ElementsAre());
   EXPECT_EQ(std::u16string{Saved().label}, u"iqn.a");
+}
+
+TEST_F(DriverEditsTest, TheKeysThatMoveTheFocusEditAtTheCaretInAnOpenEdit) {
+  using edits_formset::kNameQuestion;
+  OpenEdits(u"iqn.a", 1000);
+  machine_.FocusRow(u"Name");
+  machine_.Type(u"iqn.b");
+  machine_.Press(
+      {SCAN_LEFT, SCAN_DOWN, fake::kTab, SCAN_UP, SCAN_PAGE_DOWN, SCAN_RIGHT, SCAN_LEFT});
+  machine_.Type(u"X");
+  EXPECT_EQ(machine_.FocusedText(), u"Name | iqn.Xb");
+  EXPECT_TRUE(machine_.Shows(u"Timeout")) << "Left would have left the tab";
+  EXPECT_THAT(TakeHeard(), ElementsAre());
+
+  machine_.Press({SCAN_HOME, fake::kBackspace, SCAN_END, fake::kBackspace, fake::kEnter});
+  EXPECT_THAT(TakeHeard(),
+              ElementsAre(Changing(kNameQuestion, u"iqn.X"), Changed(kNameQuestion, u"iqn.X")));
+  machine_.Press(SCAN_DOWN);
+  EXPECT_EQ(machine_.FocusedText(), u"Timeout | 1000");
+}
+
+TEST_F(DriverEditsTest, AClickOrACommandElsewhereSubmitsAnOpenEditUnlessItIsOutOfRange) {
+  using namespace edits_formset;
+  OpenEdits(u"iqn.a", 1000);
+  machine_.FocusRow(u"Timeout");
+  machine_.Type(u"50000");
+  const std::function<void()> ways_out[] = {
+      [&] { machine_.ClickText(u"Name"); },
+      [&] { machine_.Press(SCAN_F10); },
+      [&] { machine_.Press(SCAN_F7); },
+  };
+  for (const auto& leave : ways_out) {
+    leave();
+    EXPECT_TRUE(machine_.Shows(u"Invalid Input Range"));
+    machine_.Press(fake::kEnter);
+    machine_.Settle();
+    EXPECT_FALSE(machine_.Find(u"Save & reset"));
+    EXPECT_EQ(machine_.FocusedText(), u"Timeout | 50000") << "still open, to be mended";
+  }
+  EXPECT_THAT(TakeHeard(), ElementsAre());
+
+  machine_.Type(u"\b\b\b0");
+  machine_.ClickText(u"Name");
+  EXPECT_THAT(TakeHeard(),
+              ElementsAre(Changing(kTimeoutQuestion, u"500"), Changed(kTimeoutQuestion, u"500")));
+  EXPECT_EQ(machine_.FocusedText(), u"Name | iqn.a");
+  machine_.Type(u"iqn.c");
+  machine_.Press(SCAN_F10);
+  EXPECT_THAT(TakeHeard(),
+              ElementsAre(Changing(kNameQuestion, u"iqn.c"), Changed(kNameQuestion, u"iqn.c")));
+  EXPECT_TRUE(machine_.Shows(u"Save & reset"));
+  machine_.Press(SCAN_ESC);
+  machine_.Settle();
+  machine_.FocusRow(u"Name");
+  machine_.Type(u"iqn.d");
+  machine_.Press(SCAN_F7);
+  EXPECT_THAT(TakeHeard(),
+              ElementsAre(Changing(kNameQuestion, u"iqn.d"), Changed(kNameQuestion, u"iqn.d")));
+  EXPECT_FALSE(machine_.Find(u"Timeout"));
+}
+
+TEST_F(DriverEditsTest, AScreenshotLeavesAnOpenEditAsItWas) {
+  using edits_formset::kNameQuestion;
+  fake::Volume& stick = machine_.Add<fake::Volume>(fake::UsbPath(1));
+  OpenEdits(u"iqn.a", 1000);
+  machine_.FocusRow(u"Name");
+  machine_.Type(u"iqn.b");
+  machine_.Press({SCAN_LEFT, SCAN_F12});
+  EXPECT_TRUE(machine_.Shows(u"Please select the USB flash drive"));
+  machine_.Press(fake::kEnter);
+  EXPECT_TRUE(machine_.Shows(u"Screen Capture Successfully"));
+  machine_.Press(fake::kEnter);
+  machine_.Settle();
+  EXPECT_EQ(stick.List().size(), 1u);
+
+  const auto* const edit = FocusedNode()->WidgetAs<toolkit::CTextEdit>();
+  ASSERT_TRUE(edit);
+  EXPECT_TRUE(edit->IsEditOpen());
+  EXPECT_EQ(edit->GetEntry(), u"iqn.b");
+  EXPECT_EQ(edit->GetCaret(), 4u);
+  EXPECT_THAT(TakeHeard(), ElementsAre());
+  machine_.Type(u"X\r");
+  EXPECT_THAT(TakeHeard(),
+              ElementsAre(Changing(kNameQuestion, u"iqn.Xb"), Changed(kNameQuestion, u"iqn.Xb")));
 }
 
 TEST_F(DriverEditsTest, ARangeIsCheckedOnTheNumberSubmittedNotOnTheOneStored) {

@@ -1,5 +1,7 @@
 #include "gui/toolkit/widgets/text_edit.h"
 
+#include "gui/toolkit/containers/page_container.h"
+#include "gui/toolkit/text/text_measure.h"
 #include "gui/toolkit/widgets/inline_edit.h"
 #include "tests/host/toolkit/widgets/recording_host.h"
 #include "tests/support/toolkit_fixture.h"
@@ -36,6 +38,170 @@ class TextFieldTest : public ToolkitTest {
 
   RecordingHost host_;
 };
+
+// Fields as on another driver's form, where Enter opens an edit, on a page that moves the focus.
+class OpenEditTest : public TextFieldTest {
+ protected:
+  OpenEditTest()
+      : page_{AddControl<CPageContainer>(Desktop(), {{PropWidth, 1024}, {PropHeight, 768}})} {}
+
+  CTextEdit& AddFormField(ValueType type, ValueDescriptor limits, Value value, int y = 0,
+                          int width = 300) {
+    CTextEdit& field = AddControl<CTextEdit>(*page_.GetChildHost(), {{PropY, y},
+                                                                     {PropWidth, width},
+                                                                     {PropHeight, 30},
+                                                                     {PropFocusable, true},
+                                                                     {PropAutoKeyboard, true},
+                                                                     {PropEnterOpensEdit, true}});
+    field.SetValueType(type);
+    field.SetValue(std::move(limits));
+    field.SetDisplayData(std::move(value));
+    Focus().SetFocus(&field.GetView());
+    return field;
+  }
+  void PressAll(std::initializer_list<fake::Key> keys) {
+    for (const fake::Key& key : keys) Press(key);
+  }
+
+  CPageContainer& page_;
+};
+
+TEST_F(OpenEditTest, FocusKeysStayInTheEditAndMoveItsCaret) {
+  const fake::Key kShiftTab{u'\t', EFI_LEFT_SHIFT_PRESSED};
+  const struct {
+    std::initializer_list<fake::Key> keys;
+    std::u16string_view entry;
+    size_t caret;
+  } cases[] = {
+      {{fake::kEnter, SCAN_LEFT, SCAN_LEFT, u'X'}, u"abXcd", 3},
+      {{u'x', u'y', SCAN_LEFT, u'Z'}, u"xZy", 2},
+      {{fake::kEnter, SCAN_HOME, u'X', SCAN_END, u'Y'}, u"XabcdY", 6},
+      {{fake::kEnter, SCAN_RIGHT, u'X'}, u"abcdX", 5},
+      {{fake::kEnter, SCAN_LEFT, fake::kBackspace, SCAN_HOME, fake::kBackspace}, u"abd", 0},
+      {{u'x', SCAN_UP, SCAN_DOWN, fake::kTab, kShiftTab, SCAN_PAGE_UP, SCAN_PAGE_DOWN}, u"x", 1},
+  };
+  for (const auto& [keys, entry, caret] : cases) {
+    SCOPED_TRACE(testing::PrintToString(std::u16string{entry}));
+    CTextEdit& box = AddFormField(kText, TextLimits{0, 10}, u"abcd");
+    AddFormField(kText, TextLimits{0, 10}, u"other", 100);
+    Focus().SetFocus(&box.GetView());
+    PressAll(keys);
+    EXPECT_EQ(Focus().GetFocusedView(), &box.GetView());
+    EXPECT_TRUE(box.IsEditOpen());
+    EXPECT_EQ(box.GetEntry(), entry);
+    EXPECT_EQ(box.GetCaret(), caret);
+    EXPECT_FALSE(TakeCommit());
+
+    Press(fake::kEnter);
+    EXPECT_EQ(TakeCommit().value().Text(), entry);
+    // Closed, the arrows move the focus again.
+    Press(SCAN_DOWN);
+    EXPECT_NE(Focus().GetFocusedView(), &box.GetView());
+  }
+}
+
+TEST_F(OpenEditTest, TheCaretStaysInSightOfALongEntry) {
+  CTextEdit& box = AddFormField(kText, TextLimits{0, 40}, u"abcdefghijklmnopqrstuvwxyz", 0, 80);
+  const CTextLabel& label = box.GetLabel();
+  const auto expect_caret_in_sight = [&](std::u16string_view at) {
+    const std::u16string_view shown = label.GetText();
+    EXPECT_LE(TextMeasureRun(shown, label.GetFont()), label.GetTextWidth());
+    ASSERT_LE(label.GetCaretIndex(), shown.size());
+    EXPECT_TRUE(shown.substr(label.GetCaretIndex()).starts_with(at))
+        << testing::PrintToString(std::u16string{shown}) << " at " << label.GetCaretIndex();
+  };
+  Press(fake::kEnter);
+  EXPECT_TRUE(label.GetText().ends_with(u"z"));
+  expect_caret_in_sight(u"");
+  Press(SCAN_HOME);
+  EXPECT_TRUE(label.GetText().starts_with(u"a"));
+  expect_caret_in_sight(u"a");
+  PressAll({SCAN_RIGHT, SCAN_RIGHT, SCAN_RIGHT, u'-'});
+  expect_caret_in_sight(u"d");
+  for (int i = 0; i < 12; ++i) Press(SCAN_RIGHT);
+  expect_caret_in_sight(u"p");
+  Press(SCAN_END);
+  expect_caret_in_sight(u"");
+  EXPECT_EQ(box.GetEntry(), u"abc-defghijklmnopqrstuvwxyz");
+}
+
+TEST_F(OpenEditTest, PlusAndMinusStepTheTypedNumber) {
+  const struct {
+    std::initializer_list<fake::Key> keys;
+    std::u16string_view entry;
+  } cases[] = {
+      {{u'1', u'2', u'+'}, u"13"},
+      {{u'1', u'2', u'-', u'-'}, u"10"},
+      {{fake::kEnter, u'+'}, u"1001"},
+      {{u'2', u'0', u'0', u'0', u'+'}, u"2000"},
+      {{u'5', u'-'}, u"5"},
+  };
+  for (const auto& [keys, entry] : cases) {
+    SCOPED_TRACE(testing::PrintToString(std::u16string{entry}));
+    CTextEdit& box = AddFormField(kUint16, NumberLimits{5, 2000, 1}, 1000);
+    PressAll(keys);
+    EXPECT_TRUE(box.IsEditOpen());
+    EXPECT_EQ(box.GetLabel().GetText(), entry);
+    EXPECT_FALSE(TakeCommit());
+    Press(fake::kEnter);
+    EXPECT_EQ(TakeCommit().value().Number(), std::stoul(Utf8(entry)));
+  }
+  // With no edit open, '+' steps the stored value as ever.
+  CTextEdit& box = AddFormField(kUint16, NumberLimits{5, 2000, 1}, 1000);
+  Type(u"+");
+  EXPECT_EQ(TakeCommit().value().Number(), 1001);
+  EXPECT_FALSE(box.IsEditOpen());
+}
+
+TEST_F(OpenEditTest, LeavingSubmitsAndARefusedNumberKeepsTheEditAndTheFocus) {
+  CTextEdit& other = AddFormField(kText, TextLimits{0, 10}, u"other", 100);
+  CTextEdit& box = AddFormField(kUint16, NumberLimits{100, 2000, 1}, 1000);
+  EXPECT_TRUE(SubmitOpenEdit()) << "nothing is open";
+
+  Type(u"50");
+  Click(other.GetView());
+  EXPECT_EQ(host_.range_errors, 1);
+  EXPECT_EQ(Focus().GetFocusedView(), &box.GetView());
+  EXPECT_TRUE(box.IsEditOpen());
+  EXPECT_EQ(box.GetEntry(), u"50");
+  EXPECT_FALSE(SubmitOpenEdit());
+  EXPECT_EQ(host_.range_errors, 2);
+  EXPECT_FALSE(TakeCommit());
+
+  Type(u"0");
+  Click(other.GetView());
+  EXPECT_EQ(TakeCommit().value().Number(), 500);
+  EXPECT_EQ(Focus().GetFocusedView(), &other.GetView());
+  EXPECT_FALSE(box.IsEditOpen());
+
+  Focus().SetFocus(&box.GetView());
+  Type(u"700");
+  EXPECT_TRUE(SubmitOpenEdit());
+  EXPECT_EQ(TakeCommit().value().Number(), 700);
+}
+
+TEST_F(OpenEditTest, AHeldEditOutlastsTheLossOfTheFocus) {
+  CTextEdit& box = AddFormField(kText, TextLimits{0, 10}, u"abcd");
+  PressAll({u'x', u'y', SCAN_LEFT});
+  {
+    const HoldOpenEdit hold;
+    Focus().DropFocus(box.GetView());
+    Focus().SetFocus(&box.GetView());
+  }
+  EXPECT_TRUE(box.IsEditOpen());
+  EXPECT_EQ(box.GetEntry(), u"xy");
+  EXPECT_EQ(box.GetCaret(), 1);
+  EXPECT_FALSE(TakeCommit());
+
+  // Without the focus back, it ends as leaving the box ends it.
+  {
+    const HoldOpenEdit hold;
+    Focus().DropFocus(box.GetView());
+    EXPECT_TRUE(box.IsEditOpen());
+  }
+  EXPECT_FALSE(box.IsEditOpen());
+  EXPECT_EQ(TakeCommit().value().Text(), u"xy");
+}
 
 TEST_F(TextFieldTest, NumbersAreJudgedByValueAndAlignedToTheStep) {
   constexpr NumberLimits kSigned{Minus(100), 5, 0, Radix::kSignedDecimal};
