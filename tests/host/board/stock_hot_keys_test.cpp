@@ -152,8 +152,8 @@ TEST_F(StockHotKeysTest, TheStockMenusKeysAreParkedAsOnePairThatNamesNoOptionOfT
   EXPECT_EQ(HotKeys(), (std::map<std::string, uint16_t>{{"Key0005", 0}, {"KeyFFFB", 0}}));
 }
 
-// Beside keys of the user's at the bottom and at the top places in either layout; the one at the
-// very top is always in the standard's, as a tool of the operating system writes it.
+// Beside keys of the user's at the bottom and at the top places, in either layout: a tool of the
+// operating system writes the standard's.
 class BesideUsersKeysTest : public StockHotKeysTest, public testing::WithParamInterface<Layout> {
  protected:
   void SetUp() override {
@@ -162,7 +162,7 @@ class BesideUsersKeysTest : public StockHotKeysTest, public testing::WithParamIn
     const uint32_t crc = CrcOfOption(kUsers);
     users_ = {{0x0000, HotKey(GetParam(), kUsers, crc, SCAN_F11)},
               {0xFFFE, HotKey(GetParam(), kUsers, crc, SCAN_F10)},
-              {0xFFFF, HotKey(Layout::kStandard, kUsers, crc, SCAN_F9)},
+              {0xFFFF, HotKey(GetParam(), kUsers, crc, SCAN_F9)},
               // Left from an option whose number the stock menu has taken since.
               {0x0100, HotKey(GetParam(), 0, crc + 1, SCAN_F8)}};
     for (const auto& [place, key] : users_) machine.variables().Set(Id(KeyName(place)), key);
