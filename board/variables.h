@@ -10,6 +10,10 @@ inline constexpr EFI_GUID kBoardGuid = "6F1D3A52-8C47-4B0E-9A65-2D7E41C9B083"_gu
 // The numbers of the boot options that the board has made for disks.
 inline constexpr VariableId kDiskOptionsVariable{u"DiskBootOptions", kBoardGuid};
 
+// The stock menu's hot keys that the board has moved out of the way, each exactly as it was
+// written: place, size and value, one after another.
+inline constexpr VariableId kParkedKeysVariable{u"ParkedHotKeys", kBoardGuid};
+
 // A copy of `PlatformLang`, out of the stock firmware's reach.
 inline constexpr VariableId kKeptLanguageVariable{u"KeptLanguage", kBoardGuid};
 

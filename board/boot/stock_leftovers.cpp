@@ -1,5 +1,9 @@
 #include "board/boot/stock_leftovers.h"
 
+#include <algorithm>
+#include <iterator>
+
+#include "board/boot/parked_keys.h"
 #include "board/boot/stored_options.h"
 #include "platform/uefi/protocol.h"
 #include "platform/uefi/protocols/acpi_sdt.h"
@@ -9,6 +13,7 @@ namespace board {
 namespace {
 
 constexpr uint32_t kCategoryApplication = 0x100;
+constexpr uint16_t kTopPlace = UINT16_MAX;
 
 // Its number is whichever was free, so it is known by its looks.
 bool IsStockMenu(const LoadOption& option) {
@@ -16,26 +21,48 @@ bool IsStockMenu(const LoadOption& option) {
          option.path.Contains(NodeKind::kFirmwareFile);
 }
 
-// The stock firmware writes its keys with a header of 10 bytes; this platform's have 12.
-constexpr size_t kStockKeyHeaderSize = 10;
-constexpr uint16_t kTopPlace = UINT16_MAX;
+struct StockMenu {
+  uint16_t number;
+  uint32_t crc;  // What its hot keys hold, wherever it is.
+};
 
-std::u16string KeyName(uint16_t place) { return OptionVariableName(u"Key", place); }
-
-bool IsStockKey(ByteSpan key) {
-  const size_t key_count = FromBytes<uint32_t>(key) >> 30;
-  return key.size() == kStockKeyHeaderSize + key_count * sizeof(uint32_t);
+uint32_t Crc32(ByteSpan bytes) {
+  uint32_t crc = 0;
+  BootServices().CalculateCrc32(bytes.data(), bytes.size(), &crc);
+  return crc;
 }
 
-// The places from the top down that hold keys of the stock firmware's, without a gap.
-std::vector<uint16_t> ParkedPlaces() {
-  std::vector<uint16_t> places;
-  for (uint16_t place = kTopPlace; place != 0; --place) {
-    const auto key = ReadVariableAlloc({KeyName(place), kGlobalVariableGuid});
-    if (!key || !IsStockKey(*key)) break;
-    places.push_back(place);
+std::vector<StockMenu> FindStockMenus() {
+  std::vector<StockMenu> menus;
+  for (const uint16_t number : BootOptionNumbers()) {
+    const auto bytes =
+        ReadVariableAlloc({OptionVariableName(u"Boot", number), kGlobalVariableGuid});
+    if (!bytes) continue;
+    const auto option = ParseLoadOption(*bytes);
+    if (option && IsStockMenu(*option)) menus.push_back({number, Crc32(*bytes)});
   }
-  return places;
+  return menus;
+}
+
+bool KeyExists(uint16_t place) {
+  return VariableExists({OptionVariableName(u"Key", place), kGlobalVariableGuid});
+}
+EFI_STATUS WriteKey(uint16_t place, ByteSpan key) {
+  return WriteVariable({OptionVariableName(u"Key", place), kGlobalVariableGuid}, kStoredRuntime,
+                       key);
+}
+void DeleteKey(uint16_t place) {
+  DeleteVariable({OptionVariableName(u"Key", place), kGlobalVariableGuid});
+}
+
+template <typename List, typename Item>
+bool Holds(const List& list, const Item& item) {
+  return std::find(list.begin(), list.end(), item) != list.end();
+}
+
+bool Binds(const StockMenu& menu, ByteSpan key) {
+  const auto binding = ParseHotKeyBinding(key);
+  return binding && binding->boot_option == menu.number && binding->boot_option_crc == menu.crc;
 }
 
 bool NamesAnOption(ByteSpan key) {
@@ -43,37 +70,80 @@ bool NamesAnOption(ByteSpan key) {
   return number && VariableExists({OptionVariableName(u"Boot", *number), kGlobalVariableGuid});
 }
 
-// At each start the stock firmware stores its keys again unless it finds them somewhere, and it
-// takes a key with this platform's longer header for a free place. So its own are kept, out of the
-// way, at the top places. They do nothing while their option is missing. Those parked before go:
-// they name the number that its menu had then, which one of the user's options may have taken.
-// When the menu brought none, the parked ones stay, but none that names an option.
-void ParkHotKeys(const std::vector<uint16_t>& parked, std::vector<Bytes> keys) {
-  const bool keep_parked = keys.empty();
-  for (const uint16_t place : parked) {
-    const auto key = ReadVariableAlloc({KeyName(place), kGlobalVariableGuid});
-    if (keep_parked && key && !NamesAnOption(*key)) keys.push_back(*key);
-    DeleteVariable({KeyName(place), kGlobalVariableGuid});
+// The keys that the stock firmware wants to find for its menu now, each once, those that are
+// parked already first.
+std::vector<StoredHotKey> CurrentStockKeys(const std::vector<StockMenu>& menus,
+                                           const std::vector<StoredHotKey>& keys,
+                                           const std::vector<StoredHotKey>& parked) {
+  std::vector<StoredHotKey> current;
+  const auto take = [&](const StoredHotKey& key) {
+    const bool bound = std::any_of(menus.begin(), menus.end(),
+                                   [&](const StockMenu& menu) { return Binds(menu, key.bytes); });
+    const bool twice = std::any_of(current.begin(), current.end(), [&](const StoredHotKey& other) {
+      return other.bytes == key.bytes;
+    });
+    if (bound && !twice) current.push_back(key);
+  };
+  for (const StoredHotKey& key : keys) {
+    if (Holds(parked, key)) take(key);
   }
+  for (const StoredHotKey& key : keys) take(key);
+  return current;
+}
+
+// At each start the stock firmware stores its menu's keys again unless it finds them somewhere,
+// and it takes a key with this platform's longer header for a free place. So its own are kept out
+// of the way, at the top places that no other key holds, and do nothing while their option is
+// missing. A key is the board's to move only when it binds the stock menu, or when it is still
+// byte for byte what the board parked there: any other, in either layout and at any place, is the
+// user's and stays as it is. Those parked before the menu moved to another number go, since one
+// of the user's options may have taken the old one; when the menu brought none, the parked ones
+// stay, but none that names an option.
+void ParkHotKeys(const std::vector<StockMenu>& menus) {
+  const std::vector<StoredHotKey> keys = ReadHotKeys();
+  const std::vector<StoredHotKey> parked = ReadParkedKeys();
+  const std::vector<StoredHotKey> current = CurrentStockKeys(menus, keys, parked);
+  // Besides those, the same keys for an option with the same bytes as its menu, only under
+  // another number, are what the stock firmware stored while its menu had that number.
+  const auto is_ours = [&](const StoredHotKey& key) {
+    return Holds(parked, key) ||
+           std::any_of(current.begin(), current.end(), [&](const StoredHotKey& stock) {
+             return DifferAtMostInOption(key.bytes, stock.bytes);
+           });
+  };
+
+  std::vector<StoredHotKey> kept = current;
+  if (kept.empty()) {
+    std::copy_if(keys.begin(), keys.end(), std::back_inserter(kept), [&](const StoredHotKey& key) {
+      return Holds(parked, key) && !NamesAnOption(key.bytes);
+    });
+  }
+  for (const StoredHotKey& key : keys) {
+    if (is_ours(key) && !Holds(kept, key)) DeleteKey(key.place);
+  }
+
+  std::vector<StoredHotKey> now_parked;
   uint16_t place = kTopPlace;
-  for (const Bytes& key : keys) {
-    while (VariableExists({KeyName(place), kGlobalVariableGuid})) --place;
-    WriteVariable({KeyName(place), kGlobalVariableGuid}, kStoredRuntime, key);
+  for (const StoredHotKey& key : kept) {
+    if (Holds(parked, key)) {
+      now_parked.push_back(key);
+      continue;
+    }
+    while (place > key.place && KeyExists(place)) --place;
+    if (place <= key.place) continue;
+    if (Failed(WriteKey(place, key.bytes))) continue;
+    DeleteKey(key.place);
+    now_parked.push_back({place, key.bytes});
   }
+  WriteParkedKeys(now_parked);
 }
 
 }  // namespace
 
 void RemoveStockOptions() {
-  const std::vector<uint16_t> parked = ParkedPlaces();
-  std::vector<Bytes> keys;
-  for (const uint16_t number : BootOptionNumbers()) {
-    const auto option = ReadBootOption(number);
-    if (!option || !IsStockMenu(*option)) continue;
-    for (Bytes& key : TakeHotKeysOf(number)) keys.push_back(std::move(key));
-    DeleteBootOption(number);
-  }
-  ParkHotKeys(parked, std::move(keys));
+  const std::vector<StockMenu> menus = FindStockMenus();
+  for (const StockMenu& menu : menus) RemoveBootOption(menu.number);
+  ParkHotKeys(menus);
 }
 
 void RemoveStockLogoTable() {

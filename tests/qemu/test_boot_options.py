@@ -10,8 +10,9 @@ from tests.qemu.harness.variables import (LOAD_OPTION_ACTIVE, LOAD_OPTION_HIDDEN
                                           boot_variables, file_node, load_option, words)
 from tools.machine.disks import DEFAULT_LOADER
 
-CONTROL_AND_ONE_KEY = 0x40000200
-SCAN_F1 = 0x0B
+ONE_KEY = 0x40000000
+CONTROL_AND_ONE_KEY = ONE_KEY | 0x200
+SCAN_F1, SCAN_F9 = 0x0B, 0x13
 PARTITION_NODE_HEADER, PARTITION_NODE_SIZE = b"\x04\x01\x2a\x00", 42
 
 
@@ -104,3 +105,21 @@ def test_the_stock_menus_keys_stay_one_pair_that_names_no_option_of_the_users(ma
         keys = parked_keys(machine)
         assert sorted(keys) == ["KeyFFFE", "KeyFFFF"]
         assert not any(f"Boot{number:04X}" in boot_variables(machine) for number in keys.values())
+
+
+def test_a_tools_key_at_the_top_place_outlives_the_stock_menus_keys(machine, demo_partition):
+    # The first start has parked the stock menu's keys at the top. A tool of the operating system
+    # then writes a key of its own there, in the UEFI standard's layout: F9 for Boot0001.
+    tools = struct.pack("<IIHHH", ONE_KEY, zlib.crc32(machine.variable("Boot0001")), 1, SCAN_F9, 0)
+    machine.set_variable("KeyFFFF", tools)
+    machine.power_on()
+    assert started(machine) == "Boot0001"
+    machine.guest.qmp.command("system_reset")
+    machine.wait_for(lambda: machine.serial().count("Started from Boot0001:") >= 2,
+                     "the demo program after the reset")
+    machine.power_off()
+    assert machine.variable("KeyFFFF") == tools
+    keys = parked_keys(machine)
+    del keys["KeyFFFF"]
+    assert sorted(keys) == ["KeyFFFD", "KeyFFFE"]
+    assert not any(f"Boot{number:04X}" in boot_variables(machine) for number in keys.values())

@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
-#include <string>
-
 #include "board/boot/stored_options.h"
 #include "board/chips/chip_bus.h"
 #include "board/variables.h"
@@ -58,7 +55,10 @@ TEST_F(BoardTest, DeletesOnlyTheStockMenuAndItsOwnOptionsForMissingDisks) {
   machine.variables().Set(kDiskOptionsVariable, BytesOfElements(OptionOrder{1, 2}), kStored);
   const VariableId menu_key{u"Key0000", kGlobalVariableGuid};
   const VariableId users_key{u"Key0001", kGlobalVariableGuid};
-  machine.variables().Set(menu_key, ByteWriter{}.U64(0).U16(4).U32(SCAN_F2).View());
+  const Bytes menu_option = machine.variables().Get({u"Boot0004", kGlobalVariableGuid}).value();
+  uint32_t menu_crc = 0;
+  BootServices().CalculateCrc32(menu_option.data(), menu_option.size(), &menu_crc);
+  machine.variables().Set(menu_key, ByteWriter{}.U32(0).U32(menu_crc).U16(4).U32(SCAN_F2).View());
   machine.variables().Set(users_key, ByteWriter{}.U64(0).U16(3).U32(SCAN_F3).View());
 
   PowerOnBoard();
@@ -67,65 +67,6 @@ TEST_F(BoardTest, DeletesOnlyTheStockMenuAndItsOwnOptionsForMissingDisks) {
   EXPECT_EQ(BootOptionNumbers().size(), 3u);
   EXPECT_FALSE(machine.variables().Contains(menu_key));
   EXPECT_TRUE(machine.variables().Contains(users_key));
-}
-
-// What the stock firmware writes: one key, under a header of 10 bytes.
-Bytes StockKey(uint16_t option, uint16_t scan_code) {
-  return ByteWriter{}.U32(1u << 30).U32(0x9F97D751).U16(option).U16(scan_code).U16(0).Take();
-}
-
-// The `Key####` variables, with the option that each names.
-std::map<std::string, uint16_t> HotKeys() {
-  std::map<std::string, uint16_t> keys;
-  for (const std::u16string& name : ListVariableNames(kGlobalVariableGuid)) {
-    if (!ParseOptionVariableName(u"Key", name)) continue;
-    const auto key = ReadVariableAlloc({name, kGlobalVariableGuid});
-    keys[Utf8(name)] = key ? HotKeyOption(*key).value_or(0xDEAD) : 0xDEAD;
-  }
-  return keys;
-}
-
-TEST_F(BoardTest, TheStockMenusKeysAreParkedAsOnePairThatNamesNoOptionOfTheUsers) {
-  const auto key = [](std::u16string_view name) { return VariableId{name, kGlobalVariableGuid}; };
-  const auto stock_menu_at = [](uint16_t number) {
-    const DevicePath menu = DevicePath{}.Append(NodeKind::kFirmwareFile, BytesOf(kBoardGuid));
-    WriteBootOption(number, {.attributes = 0x109, .description = u"Stock menu", .path = menu});
-  };
-  const Bytes users_key =
-      ByteWriter{}.U32(1u << 30).U32(0).U16(0).U16(0).U16(SCAN_F3).U16(0).Take();
-  WriteBootOption(0, {.description = u"The user's", .path = fake::UsbPath(3)});
-  WriteBootOrder({0});
-  // Its menu's number was taken, so the stock firmware put the menu elsewhere and its keys anew.
-  stock_menu_at(2);
-  machine.variables().Set(key(u"Key0000"), StockKey(2, SCAN_F2));
-  machine.variables().Set(key(u"Key0001"), StockKey(2, SCAN_ESC));
-  // Parked at earlier starts, while the menu had other numbers.
-  machine.variables().Set(key(u"KeyFFFF"), StockKey(0, SCAN_F2));
-  machine.variables().Set(key(u"KeyFFFE"), StockKey(0, SCAN_ESC));
-  machine.variables().Set(key(u"KeyFFFD"), StockKey(3, SCAN_F2));
-  machine.variables().Set(key(u"KeyFFFC"), StockKey(3, SCAN_ESC));
-  machine.variables().Set(key(u"Key0005"), users_key);
-  machine.variables().Set(key(u"KeyFFFB"), users_key);
-  const std::map<std::string, uint16_t> parked{
-      {"Key0005", 0}, {"KeyFFFB", 0}, {"KeyFFFE", 2}, {"KeyFFFF", 2}};
-
-  PowerOnBoard();
-  EXPECT_EQ(HotKeys(), parked);
-  EXPECT_EQ(machine.variables().Get(key(u"KeyFFFF")), StockKey(2, SCAN_F2));
-  EXPECT_EQ(machine.variables().Get(key(u"KeyFFFE")), StockKey(2, SCAN_ESC));
-  EXPECT_EQ(ReadBootOrder(), (OptionOrder{0}));
-
-  // The next start finds the menu where it was and its keys parked.
-  machine.PowerCycle();
-  stock_menu_at(2);
-  PowerOnBoard();
-  EXPECT_EQ(HotKeys(), parked);
-
-  // No key is left naming an option that has taken the menu's number since.
-  machine.PowerCycle();
-  WriteBootOption(2, {.description = u"The user's too", .path = fake::UsbPath(4)});
-  PowerOnBoard();
-  EXPECT_EQ(HotKeys(), (std::map<std::string, uint16_t>{{"Key0005", 0}, {"KeyFFFB", 0}}));
 }
 
 TEST_F(BoardTest, LeavesTheVariableServicesBeforeTheOperatingSystemStarts) {
