@@ -61,10 +61,11 @@ void RefreshDiskOptions() {
     if (const auto number = found ? found : AddOption(disk)) Place(own, *number, disk);
   }
   for (const uint16_t number : made_before) {
-    // The user may have deleted the option, and somebody else have taken its number since.
+    // The user may have deleted the option, and somebody else have taken its number since. A hot
+    // key that names it is the user's, and does nothing while the option is missing.
     const auto option = ReadBootOption(number);
     if (!Lists(own, number) && option && IsDiskDescription(option->description)) {
-      DeleteBootOption(number);
+      RemoveBootOption(number);
     }
   }
   WriteVariable(kDiskOptionsVariable, kStored, BytesOfElements(own));

@@ -77,15 +77,6 @@ void RemoveBootOption(uint16_t number) {
   if (OptionOrder order = ReadBootOrder(); std::erase(order, number) != 0) WriteBootOrder(order);
 }
 
-void DeleteBootOption(uint16_t number) {
-  for (const StoredHotKey& key : ReadHotKeys()) {
-    if (HotKeyOption(key.bytes) == number) {
-      DeleteVariable({OptionVariableName(kKeyPrefix, key.place), kGlobalVariableGuid});
-    }
-  }
-  RemoveBootOption(number);
-}
-
 OptionOrder BootOptionNumbers() {
   OptionOrder numbers;
   for (const std::u16string& name : ListVariableNames(kGlobalVariableGuid)) {

@@ -39,8 +39,6 @@ std::vector<StoredHotKey> ReadHotKeys();
 
 // Takes the option out of `BootOrder` and deletes it; hot keys that name it stay.
 void RemoveBootOption(uint16_t number);
-// Also deletes the hot keys that name it.
-void DeleteBootOption(uint16_t number);
 
 // Of all stored options, whether `BootOrder` lists them or not.
 OptionOrder BootOptionNumbers();
