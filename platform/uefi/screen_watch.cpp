@@ -1,6 +1,7 @@
 #include "platform/uefi/screen_watch.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/base/instance.h"
 #include "platform/uefi/protocol.h"
@@ -13,7 +14,7 @@ namespace {
 using Graphics = EFI_GRAPHICS_OUTPUT_PROTOCOL;
 using Text = EFI_SIMPLE_TEXT_OUTPUT_PROTOCOL;
 
-// An output that a watch has stood in front of, and the operations that it had before.
+// An output that the watch stands in front of, and the operations that it found there.
 template <typename Output>
 struct Watched {
   Output* output;
@@ -23,25 +24,22 @@ struct Watched {
 struct Watching {
   int depth = 0;
   uint64_t drawings = 0;
-  // Kept when the watch ends: code that took an operation from the table while the watch stood in
-  // front of it still reaches the real one.
   std::vector<Watched<Graphics>> graphics;
   std::vector<Watched<Text>> texts;
+  // Outputs that were no longer installed when a watch looked. One may come back at its old place
+  // with the watch's operations still in its table, which then still lead to the real ones.
+  std::vector<Watched<Graphics>> gone_graphics;
+  std::vector<Watched<Text>> gone_texts;
 };
 
 std::vector<Watched<Graphics>>& WatchedList(const Graphics*) {
   return Instance<Watching>().graphics;
 }
 std::vector<Watched<Text>>& WatchedList(const Text*) { return Instance<Watching>().texts; }
-
-// Noted when the watch first stands in front of the output.
-template <typename Output>
-Output& OriginalOf(Output* output) {
-  auto& list = WatchedList(output);
-  auto entry = std::ranges::find(list, output, &Watched<Output>::output);
-  if (entry == list.end()) entry = list.insert(list.end(), {output, {}});
-  return entry->original;
+std::vector<Watched<Graphics>>& GoneList(const Graphics*) {
+  return Instance<Watching>().gone_graphics;
 }
+std::vector<Watched<Text>>& GoneList(const Text*) { return Instance<Watching>().gone_texts; }
 
 template <typename Output, typename Operation, typename... Arguments>
 EFI_STATUS Forward(Output* self, Operation Output::* operation, Arguments... arguments) {
@@ -96,44 +94,54 @@ EFI_STATUS EFIAPI WatchedEnableCursor(Text* self, bool visible) {
   return Forward(self, &Text::EnableCursor, visible);
 }
 
-// Each operation that the watch stands in front of, with the real one noted for it and the one
-// that the watch puts in its place.
+// Each operation that the watch stands in front of, with the one that it puts in its place.
 template <typename Visit>
-void ForEachOperation(Graphics& output, Graphics& original, Visit visit) {
-  visit(output.SetMode, original.SetMode, WatchedSetMode);
-  visit(output.Blt, original.Blt, WatchedBlt);
+void ForEachOperation(const Graphics*, Visit visit) {
+  visit(&Graphics::SetMode, WatchedSetMode);
+  visit(&Graphics::Blt, WatchedBlt);
 }
 
 template <typename Visit>
-void ForEachOperation(Text& output, Text& original, Visit visit) {
-  visit(output.Reset, original.Reset, WatchedReset);
-  visit(output.OutputString, original.OutputString, WatchedOutputString);
-  visit(output.SetMode, original.SetMode, WatchedTextSetMode);
-  visit(output.ClearScreen, original.ClearScreen, WatchedClearScreen);
-  visit(output.EnableCursor, original.EnableCursor, WatchedEnableCursor);
+void ForEachOperation(const Text*, Visit visit) {
+  visit(&Text::Reset, WatchedReset);
+  visit(&Text::OutputString, WatchedOutputString);
+  visit(&Text::SetMode, WatchedTextSetMode);
+  visit(&Text::ClearScreen, WatchedClearScreen);
+  visit(&Text::EnableCursor, WatchedEnableCursor);
 }
 
-// An operation that is already the watch's keeps the real one that was noted for it.
+// The watch stands in front of an output once, and stays: whoever steps in front of it later
+// reaches the real operation through the watch, and may leave its own in the table. The watch steps
+// in again only where the table holds the very operation that it noted, so no call passes it twice.
 template <typename Output>
 void StepIn(Output& output) {
-  ForEachOperation(output, OriginalOf(&output), [](auto& operation, auto& original, auto watched) {
-    if (operation == watched) return;
-    original = operation;
-    operation = watched;
+  auto& list = WatchedList(&output);
+  if (const auto entry = std::ranges::find(list, &output, &Watched<Output>::output);
+      entry != list.end()) {
+    ForEachOperation(&output, [&](auto operation, auto watched) {
+      const auto noted = entry->original.*operation;
+      if (noted != nullptr && output.*operation == noted) output.*operation = watched;
+    });
+    return;
+  }
+
+  auto& gone = GoneList(&output);
+  const auto earlier = std::ranges::find(gone, &output, &Watched<Output>::output);
+  Watched<Output> noted{&output, {}};
+  ForEachOperation(&output, [&](auto operation, auto watched) {
+    if (output.*operation != watched) {
+      noted.original.*operation = std::exchange(output.*operation, watched);
+    } else if (earlier != gone.end()) {
+      // Only an output that the watch stood in front of holds its operation: this one has come
+      // back, and its real operation is the one noted for it then.
+      noted.original.*operation = earlier->original.*operation;
+    }
   });
+  if (earlier != gone.end()) gone.erase(earlier);
+  list.push_back(noted);
 }
 
-// Whoever has stepped in front of the watch since keeps its place, and still reaches the real
-// operation through the watch.
-template <typename Output>
-void StepBack(Output& output) {
-  ForEachOperation(output, OriginalOf(&output),
-                   [](auto& operation, const auto& original, auto watched) {
-                     if (operation == watched) operation = original;
-                   });
-}
-
-// Those that are installed now: an output that has gone is never touched again.
+// Those that are installed now.
 template <typename Output>
 std::vector<Output*> Outputs() {
   std::vector<Output*> outputs;
@@ -154,6 +162,26 @@ std::vector<Text*> TextOutputs() {
   return outputs;
 }
 
+// An output that has gone is never touched again, as its memory may have been freed; another one
+// may come at the same place, and what was noted for the old one is not its.
+template <typename Output>
+void ForgetGone(const std::vector<Output*>& installed) {
+  auto& gone = GoneList(static_cast<const Output*>(nullptr));
+  std::erase_if(
+      WatchedList(static_cast<const Output*>(nullptr)), [&](const Watched<Output>& entry) {
+        if (std::ranges::find(installed, entry.output) != installed.end()) return false;
+        std::erase_if(gone, [&](const Watched<Output>& old) { return old.output == entry.output; });
+        gone.push_back(entry);
+        return true;
+      });
+}
+
+template <typename Output>
+void StandInFront(const std::vector<Output*>& installed) {
+  ForgetGone(installed);
+  for (Output* const output : installed) StepIn(*output);
+}
+
 std::vector<ScreenWatch::OutputMode> GraphicsModes() {
   std::vector<ScreenWatch::OutputMode> modes;
   for (const Graphics* const output : Outputs<Graphics>()) {
@@ -170,14 +198,15 @@ std::vector<ScreenWatch::OutputMode> GraphicsModes() {
 ScreenWatch::ScreenWatch()
     : drawings_at_start_{Instance<Watching>().drawings}, modes_at_start_{GraphicsModes()} {
   if (Instance<Watching>().depth++ != 0) return;
-  for (Graphics* const output : Outputs<Graphics>()) StepIn(*output);
-  for (Text* const output : TextOutputs()) StepIn(*output);
+  StandInFront(Outputs<Graphics>());
+  StandInFront(TextOutputs());
 }
 
+// The watch stays in front of the outputs, for whoever stepped in front of it meanwhile.
 ScreenWatch::~ScreenWatch() {
   if (--Instance<Watching>().depth != 0) return;
-  for (Graphics* const output : Outputs<Graphics>()) StepBack(*output);
-  for (Text* const output : TextOutputs()) StepBack(*output);
+  ForgetGone(Outputs<Graphics>());
+  ForgetGone(TextOutputs());
 }
 
 bool ScreenWatch::SawDrawing() const {

@@ -84,3 +84,23 @@ def test_a_mask_that_the_ipv4_driver_refuses_once_changed_is_not_kept(machine):
     machine.wait_for_serial("Invalid Subnet Mask!")
     machine.press("enter")
     assert machine.settled_screen().find("255.0.255.0", within=FORM_AREA) is None
+
+
+def test_keys_typed_right_after_a_drivers_popup_are_all_handled(machine, tmp_path):
+    open_iscsi_form(machine)
+    open_new_attempt(machine)
+    scroll_down(machine, 8)
+    machine.settled_screen()  # The form has scrolled.
+    enter_value(machine, "Initiator Subnet Mask", "255.255.255.0")
+    click_row(machine, "Initiator IP Address")
+    machine.press("enter")
+    machine.type("192.168.7.255")  # The broadcast address of the mask.
+    machine.press("enter", wait=False)  # The driver's popup reads the keys itself.
+    machine.wait_for_serial("Invalid IP address")
+    # The popup takes the first key; the others wait while setup paints its screen again.
+    machine.press("enter", "down", "enter", wait=False)
+    machine.wait_until_gone("Invalid IP address")
+    shoot(machine, tmp_path / "after.png")
+    # Esc ends the edit that the last Enter opened on the mask, and so stays in the form.
+    machine.press("esc")
+    assert machine.settled_screen().find("Initiator Subnet Mask", within=FORM_AREA) is not None

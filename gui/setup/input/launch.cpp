@@ -61,6 +61,8 @@ EFI_STATUS LendScreen(const std::function<EFI_STATUS()>& code) {
     lost = watch.SawDrawing();
   }
   ReclaimScreen(lost);
+  // Its popups read their own keys; those typed after it returned are setup's, however close.
+  toolkit::CApplication::GetInstance().KeepQueuedKeys();
   return status;
 }
 

@@ -15,6 +15,7 @@ EFI_STATUS LaunchFromSetup(const std::function<EFI_STATUS()>& launch);
 // Afterwards the text cursor goes and the mode of setup comes back, which is cheap. Only when the
 // code drew or the mode had changed is the screen taken back: all of setup's picture is shown
 // again, and what the pointer did meanwhile, which was meant for the other screen, is dropped.
+// Keys stay queued for the code while it runs, and every key typed after it is handled.
 EFI_STATUS LendScreen(const std::function<EFI_STATUS()>& code);
 
 }  // namespace setup

@@ -81,7 +81,12 @@ void CApplication::RenderAndPoll() {
 
 void CApplication::PollKeys() {
   // A slow repaint must not leave a backlog of repeated keys.
-  if (const auto key = ReadKey(QueuedKeys::kDiscard)) DispatchKey(*key);
+  const auto key = ReadKey(keep_queued_keys_ ? QueuedKeys::kKeep : QueuedKeys::kDiscard);
+  if (!key) {
+    keep_queued_keys_ = false;
+    return;
+  }
+  DispatchKey(*key);
 }
 
 void CApplication::DispatchKey(const KEY_RECORD& key) {

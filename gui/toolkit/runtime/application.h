@@ -1,6 +1,7 @@
 // The loops that drive the graphical front end. There is no thread and no timer event behind them:
 // each turn paints what changed, steps the animations, reads one key and the pointer, and fires the
-// timers that are due.
+// timers that are due. Keys that wait behind the one read are dropped, except for a while after
+// other code has had the screen.
 
 #pragma once
 
@@ -45,6 +46,10 @@ class CApplication {
   // Once the next frame is on the screen, drops the keys typed until then, and reports to the
   // platform that input is awaited.
   void DropKeysTypedBeforeNextFrame() { drop_typed_ahead_keys_ = true; }
+  // For when code that is not ours has had the screen. What was typed while it ran, and during the
+  // slow repaint after it, is the user's answer to what was shown: every waiting key is read, one a
+  // turn, until a turn finds none, and only then are the keys behind the one read dropped again.
+  void KeepQueuedKeys() { keep_queued_keys_ = true; }
 
   // The key being handled, or the last one. A wheel notch counts as Up or Down.
   const KEY_RECORD& GetLastKey() const { return last_key_; }
@@ -90,6 +95,7 @@ class CApplication {
   bool modal_loop_exit_request_ = false;
   bool page_reshow_requested_ = false;
   bool drop_typed_ahead_keys_ = false;
+  bool keep_queued_keys_ = false;
 
   KEY_RECORD last_key_{};
 

@@ -188,6 +188,24 @@ TEST_F(DriverFormsTest, AClickIntoADriversPopupIsNotReplayedOnSetupAndThePointer
   EXPECT_EQ(machine_.PixelsUnlikeSetupsPicture(), 0u);
 }
 
+// A driver's popup reads its own keys; those typed after it, however close together, are setup's.
+TEST_F(DriverFormsTest, KeysTypedRightAfterADriversPopupAreAllHandledInOrder) {
+  OpenRows({.order = {2, 0x300, 1, 0}}, &ForeignChange::access);
+  ForeignChange::code = [this] {
+    DrawAPopup();
+    machine_.keyboard().Strike(SCAN_UP);
+    machine_.keyboard().Strike(fake::kEnter);
+  };
+  machine_.FocusRow(u"Order");
+  machine_.Press(SCAN_DOWN);
+  machine_.Type(u"+");
+  machine_.Settle();
+  ASSERT_EQ(ForeignChange::code, nullptr);
+  EXPECT_EQ(machine_.keyboard().waiting_keys(), 0u);
+  EXPECT_EQ(machine_.FocusedText(), u"Wide | Large") << "the Up moved the focus";
+  EXPECT_TRUE(machine_.Shows(u"Small")) << "the Enter opened Wide's list";
+}
+
 // Only what drew on the screen or changed its mode has setup paint all of its picture again.
 TEST_F(DriverFormsTest, TheWholeScreenIsRepaintedAfterADriverCallOnlyWhenTheDriverDrew) {
   using Graphics = EFI_GRAPHICS_OUTPUT_PROTOCOL;

@@ -48,6 +48,24 @@ TEST_F(ApplicationTest, ReadsOneKeyPerTurnThroughTheHostsKeyMap) {
   EXPECT_EQ(App().GetLastKey().character, u'j');
 }
 
+TEST_F(ApplicationTest, KeepsEveryQueuedKeyUntilATurnFindsNoneAndThenThinsThemAgain) {
+  App().KeepQueuedKeys();
+  machine_.keyboard().Strike(u'j');
+  machine_.keyboard().Strike(SCAN_UP);
+  Turn();
+  machine_.keyboard().Strike(u'j');
+  Turn();
+  Turn();
+  EXPECT_THAT(page_.actions, ElementsAre(ACTION_DOWN, ACTION_UP, ACTION_DOWN));
+
+  Turn();
+  machine_.keyboard().Strike(SCAN_UP);
+  machine_.keyboard().Strike(u'j');
+  Turn();
+  Turn();
+  EXPECT_THAT(page_.actions, ElementsAre(ACTION_DOWN, ACTION_UP, ACTION_DOWN, ACTION_UP));
+}
+
 TEST_F(ApplicationTest, WheelActsAsArrowKeysWhateverWasHeldWithTheLastKey) {
   Press({CHAR_TAB, EFI_LEFT_SHIFT_PRESSED});
   TurnWheel(2);
