@@ -20,6 +20,9 @@ namespace {
 
 // Software, a boot-services driver, waiting for the user's input.
 constexpr uint32_t kInputWaitProgressCode = 0x03050006;
+// After other code has had the screen, a user who answers it goes on typing for about as long; the
+// keys of a quick answer may come together in any turn of it, a slow one included.
+constexpr uint64_t kKeepKeysMs = 1000;
 
 }  // namespace
 
@@ -67,6 +70,7 @@ void CApplication::RepaintAndDropInput() {
 
 void CApplication::RenderAndPoll() {
   CCompositor::GetInstance().RenderFrame();
+  if (keep_queued_keys_ && !keeping_keys_since_ms_) keeping_keys_since_ms_ = GetTickMs();
   if (std::exchange(drop_typed_ahead_keys_, false)) {
     DiscardTypedAheadKeys();
     // From here on a key is the user's answer to what the screen shows; a board's progress
@@ -82,11 +86,10 @@ void CApplication::RenderAndPoll() {
 void CApplication::PollKeys() {
   // A slow repaint must not leave a backlog of repeated keys.
   const auto key = ReadKey(keep_queued_keys_ ? QueuedKeys::kKeep : QueuedKeys::kDiscard);
-  if (!key) {
+  if (key) return DispatchKey(*key);
+  if (keep_queued_keys_ && GetTickMs() - keeping_keys_since_ms_.value_or(0) >= kKeepKeysMs) {
     keep_queued_keys_ = false;
-    return;
   }
-  DispatchKey(*key);
 }
 
 void CApplication::DispatchKey(const KEY_RECORD& key) {

@@ -46,10 +46,14 @@ class CApplication {
   // Once the next frame is on the screen, drops the keys typed until then, and reports to the
   // platform that input is awaited.
   void DropKeysTypedBeforeNextFrame() { drop_typed_ahead_keys_ = true; }
-  // For when code that is not ours has had the screen. What was typed while it ran, and during the
-  // slow repaint after it, is the user's answer to what was shown: every waiting key is read, one a
-  // turn, until a turn finds none, and only then are the keys behind the one read dropped again.
-  void KeepQueuedKeys() { keep_queued_keys_ = true; }
+  // For when code that is not ours has had the screen. What was typed while it ran, during the
+  // slow repaint after it, and in the moment after that, is the user's answer to what was shown:
+  // every waiting key is read, one a turn, until a turn finds none once that moment has passed,
+  // and only then are the keys behind the one read dropped again.
+  void KeepQueuedKeys() {
+    keep_queued_keys_ = true;
+    keeping_keys_since_ms_.reset();
+  }
 
   // The key being handled, or the last one. A wheel notch counts as Up or Down.
   const KEY_RECORD& GetLastKey() const { return last_key_; }
@@ -96,6 +100,7 @@ class CApplication {
   bool page_reshow_requested_ = false;
   bool drop_typed_ahead_keys_ = false;
   bool keep_queued_keys_ = false;
+  std::optional<uint64_t> keeping_keys_since_ms_;  // From the first frame after the other code.
 
   KEY_RECORD last_key_{};
 

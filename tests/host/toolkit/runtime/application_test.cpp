@@ -48,7 +48,7 @@ TEST_F(ApplicationTest, ReadsOneKeyPerTurnThroughTheHostsKeyMap) {
   EXPECT_EQ(App().GetLastKey().character, u'j');
 }
 
-TEST_F(ApplicationTest, KeepsEveryQueuedKeyUntilATurnFindsNoneAndThenThinsThemAgain) {
+TEST_F(ApplicationTest, KeepsEveryQueuedKeyForAMomentAfterOtherCodeAndThenThinsThemAgain) {
   App().KeepQueuedKeys();
   machine_.keyboard().Strike(u'j');
   machine_.keyboard().Strike(SCAN_UP);
@@ -58,12 +58,24 @@ TEST_F(ApplicationTest, KeepsEveryQueuedKeyUntilATurnFindsNoneAndThenThinsThemAg
   Turn();
   EXPECT_THAT(page_.actions, ElementsAre(ACTION_DOWN, ACTION_UP, ACTION_DOWN));
 
+  // A turn without keys does not end the moment: an answer may still come in one slow turn.
+  Turn();
+  machine_.clock().Advance(500ms);
+  machine_.keyboard().Strike(SCAN_UP);
+  machine_.keyboard().Strike(u'j');
+  Turn();
+  Turn();
+  EXPECT_THAT(page_.actions,
+              ElementsAre(ACTION_DOWN, ACTION_UP, ACTION_DOWN, ACTION_UP, ACTION_DOWN));
+
+  machine_.clock().Advance(600ms);
   Turn();
   machine_.keyboard().Strike(SCAN_UP);
   machine_.keyboard().Strike(u'j');
   Turn();
   Turn();
-  EXPECT_THAT(page_.actions, ElementsAre(ACTION_DOWN, ACTION_UP, ACTION_DOWN, ACTION_UP));
+  EXPECT_THAT(page_.actions,
+              ElementsAre(ACTION_DOWN, ACTION_UP, ACTION_DOWN, ACTION_UP, ACTION_DOWN, ACTION_UP));
 }
 
 TEST_F(ApplicationTest, WheelActsAsArrowKeysWhateverWasHeldWithTheLastKey) {
