@@ -1,6 +1,5 @@
 #include "forms/values/submitted_texts.h"
 
-#include <algorithm>
 #include <map>
 #include <string>
 
@@ -66,7 +65,7 @@ void KeepSubmittedTexts(uint32_t index, size_t offset, MutableByteSpan read) {
       if (at < offset || at + width > offset + read.size() || at + width > handed.size()) continue;
       const MutableByteSpan field = read.subspan(at - offset, width);
       const ByteSpan text = handed.subspan(at, width);
-      if (IsEmptyText(field) && !IsEmptyText(text)) std::copy(text.begin(), text.end(), field.begin());
+      if (IsEmptyText(field) && !IsEmptyText(text)) CopyBytes(field, text);
     }
   }
 }
