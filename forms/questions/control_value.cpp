@@ -4,6 +4,7 @@
 #include "forms/ifr/question.h"
 #include "forms/model/setup_model.h"
 #include "forms/questions/callbacks.h"
+#include "forms/values/submitted_texts.h"
 #include "forms/values/value_fields.h"
 
 namespace forms {
@@ -16,7 +17,9 @@ std::optional<Bytes> ReadStoredField(uint32_t index, size_t offset, size_t width
   if (!IsUefiVariable(index, variable)) {
     if (variable.size < offset + width) return std::nullopt;
     auto field = ExtractVariableBuffer(index, offset, width);
-    return field ? std::optional{std::move(*field)} : std::nullopt;
+    if (!field) return std::nullopt;
+    KeepSubmittedTexts(index, offset, *field);
+    return std::move(*field);
   }
   const Bytes stored = ReadVariableValue(index);
   if (stored.empty()) return Bytes(width);

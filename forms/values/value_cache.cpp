@@ -12,6 +12,7 @@
 #include "forms/questions/control_value.h"
 #include "forms/values/order_images.h"
 #include "forms/values/password_fields.h"
+#include "forms/values/submitted_texts.h"
 #include "platform/base/instance.h"
 #include "platform/base/scope_exit.h"
 #include "platform/hii/strings.h"
@@ -237,6 +238,7 @@ void ReleaseValueCaches() {
   Instance<Caches>().added_without_value.clear();
   Instance<Caches>().last_read = ValueCache{};
   Instance<Caches>().written.clear();
+  ForgetSubmittedValues();
   FreeValueSnapshot();
 }
 
@@ -268,7 +270,9 @@ Bytes ReadVariableValue(uint32_t index) {
   if (variable->flags.cache_only) return CopyCachedValue(index);
   if (!IsUefiVariable(index, *variable)) {
     const ScopedValue reading{Instance<Caches>().is_reading_store, true};
-    return ExtractVariableBuffer(index, 0, variable->size).ValueOr({});
+    Bytes value = ExtractVariableBuffer(index, 0, variable->size).ValueOr({});
+    KeepSubmittedTexts(index, 0, value);
+    return value;
   }
   return ReadVariableAlloc({variable->name, variable->guid}, &Attributes(*variable)).ValueOr({});
 }
@@ -284,7 +288,11 @@ EFI_STATUS StoreVariableValue(uint32_t index, ByteSpan value) {
   if (!variable) return EFI_INVALID_PARAMETER;
   if (variable->flags.not_saved || variable->flags.cache_only) return EFI_SUCCESS;
   if (value.empty()) return EFI_INVALID_PARAMETER;
-  if (!IsUefiVariable(index, *variable)) return RouteVariableBuffer(index, value);
+  if (!IsUefiVariable(index, *variable)) {
+    RETURN_IF_FAILED(RouteVariableBuffer(index, value));
+    NoteValueSubmitted(index, value);
+    return EFI_SUCCESS;
+  }
   return WriteVariable({variable->name, variable->guid}, Attributes(*variable), value);
 }
 

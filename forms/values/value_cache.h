@@ -58,7 +58,8 @@ void ExtendValueCaches();
 // Whether storage had nothing for a variable when ExtendValueCaches() added it.
 bool WasAddedWithoutValue(uint32_t index);
 
-// The stored value: empty when there is none or it cannot be read.
+// The stored value: empty when there is none or it cannot be read. A driver's store shows, in a
+// string field that it answers empty, the text last handed to it there (submitted_texts.h).
 Bytes ReadVariableValue(uint32_t index);
 ValueCache ReadAllVariables();
 

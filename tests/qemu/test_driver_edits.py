@@ -1,15 +1,19 @@
 """Editing in a stock driver's form: Enter opens an edit and Esc cancels it, as the driver holds it."""
 
+from uuid import UUID
+
 from tests.qemu.harness.driver_forms import (click_row, enter_value, open_driver_form,
-                                             save_and_reset)
+                                             save_and_reset, self_signed_certificate)
 from tests.qemu.harness.setup_screen import FORM_AREA
 from tests.qemu.harness.steps import shoot
 from tests.qemu.test_driver_forms import open_ipv4_form
 from tests.qemu.test_foreign_screens import INITIATOR_NAME
 from tests.qemu.test_stock_form_values import (ISCSI_GUID, back_to_attempts, open_new_attempt,
-                                               scroll_down)
+                                               pick_in_file_explorer, scroll_down)
 
 INITIATOR_ADDRESS = bytes((192, 168, 7, 21))
+# Where the TLS driver keeps the server CAs it enrolled: one signature list.
+TLS_CA_CERTIFICATES = ("TlsCaCertificate", UUID("FD2340D0-3DAB-4349-A6C7-3B4F12B48EAE"))
 
 
 def open_iscsi_form(machine):
@@ -104,3 +108,28 @@ def test_keys_typed_right_after_a_drivers_popup_are_all_handled(machine, tmp_pat
     # Esc ends the edit that the last Enter opened on the mask, and so stays in the form.
     machine.press("esc")
     assert machine.settled_screen().find("Initiator Subnet Mask", within=FORM_AREA) is not None
+
+
+def test_a_server_ca_shows_the_guid_typed_for_it_and_is_enrolled_under_it(machine, tmp_path):
+    owner = UUID("6b3d1e0a-5c47-4f2e-9a81-2d7c0e4b9f13")
+    machine.usb.write("ca.cer", self_signed_certificate("Test CA"))
+    open_driver_form(machine, "Tls Auth Configuration")
+    click_row(machine, "Server CA Configuration")
+    click_row(machine, "Enroll Cert")
+    click_row(machine, "Enroll Cert Using File")
+    pick_in_file_explorer(machine, "USB1", "ca.cer")
+    machine.wait_for_text("ca.cer", within=FORM_AREA)
+    # The driver takes the GUID as the form is saved, and its store then answers an empty one.
+    enter_value(machine, "Cert GUID", str(owner))
+    machine.wait_for_text(str(owner)[:23], within=FORM_AREA)  # The box ends the rest in dots.
+    shoot(machine, tmp_path / "guid.png")
+    machine.move((400, 400))
+    machine.wheel(10)
+    click_row(machine, "Commit Changes and Exit")
+    machine.wait_for_text("Server CA Configuration", within=FORM_AREA)
+    machine.power_cycle()
+    machine.power_off()
+    # A signature list of X.509 certificates whose one signature is owned by the typed GUID.
+    certificates = machine.variable(*TLS_CA_CERTIFICATES)
+    assert certificates[:16] == UUID("A5C059A1-94E4-4AA7-87B5-AB155C2BF072").bytes_le
+    assert certificates[28:44] == owner.bytes_le

@@ -1,6 +1,8 @@
 // Another driver's stores read again: what the driver changed on its own shows, the edits stay
 // whole, and a save hands the driver what was edited.
 
+#include <cctype>
+
 #include "engine/passwords/setup_passwords.h"
 #include "engine/saving/restore_values.h"
 #include "engine/saving/save_changes.h"
@@ -132,6 +134,49 @@ TEST_F(DriverStoresTest, AReadAgainTakesFromTheEditOnlyTheQuestionsThatWereWritt
   driver_.stored = {4, 2, 3};
   ReloadDriverStores(driver_.handle);
   EXPECT_THAT(CurrentValues()[store], ElementsAre(5, 6, 3));
+
+// A driver that takes a text as it changes, by saving the form, and then answers for its store as
+// it keeps it: the text shows as the driver holds it, or as it was typed where the store answers
+// with an empty field, as a driver does that keeps the text elsewhere.
+TEST_F(DriverStoresTest, ATextHandedToItsDriverShowsAsTheDriverHoldsItOrAsTyped) {
+  driver_.stored = Bytes(8);
+  EnterSetupWith({Form(1, {String({1, 1, 0, kInteractive}, 3), Numeric({2, 1, 6})})});
+  front_end_.open_page = Page(1).page_id;
+  driver_.on_callback = [](const Call& call) {
+    if (call.action == EFI_BROWSER_ACTION_CHANGED) {
+      call.request = EFI_BROWSER_ACTION_REQUEST_FORM_APPLY;
+    }
+    return EFI_SUCCESS;
+  };
+  const auto keeps_elsewhere = [](Bytes& stored) { std::fill_n(stored.begin(), 6, 0); };
+  const auto writes_capitals = [](Bytes& stored) {
+    for (size_t at = 0; at < 6; at += 2) stored[at] = std::toupper(stored[at]);
+  };
+  const auto keeps_nothing = [](Bytes& stored) { std::fill(stored.begin(), stored.end(), 0); };
+  const struct {
+    const char* what;
+    std::function<void(Bytes&)> on_route;
+    Bytes typed, shown;
+  } kCases[] = {
+      {"kept elsewhere", keeps_elsewhere, {'a', 0, 'b', 0}, {'a', 0, 'b', 0, 0, 0}},
+      {"held in capitals", writes_capitals, {'c', 0, 'd', 0}, {'C', 0, 'D', 0, 0, 0}},
+      {"kept elsewhere again", keeps_elsewhere, {'e', 0}, {'e', 0, 0, 0, 0, 0}},
+      {"emptied by the user", keeps_elsewhere, {0, 0}, {0, 0, 0, 0, 0, 0}},
+      {"a store that keeps nothing", keeps_nothing, {'f', 0}, {'f', 0, 0, 0, 0, 0}},
+  };
+  for (const auto& test : kCases) {
+    driver_.on_route = test.on_route;
+    ASSERT_EQ(Edit(Control(1), test.typed), EFI_SUCCESS) << test.what;
+    EXPECT_EQ(ValueOf(Control(1)), test.shown) << test.what;
+    // The form's refresh asks the store for the question's field alone.
+    EXPECT_EQ(RefreshControlValue(Control(1)), EFI_SUCCESS);
+    EXPECT_EQ(ValueOf(Control(1)), test.shown) << test.what;
+  }
+  // The number beside the text still follows the driver, and the text takes no part in a save.
+  driver_.stored[6] = 4;
+  ReloadDriverStores(driver_.handle);
+  EXPECT_EQ(ValueOf(Control(2)), Bytes{4});
+  EXPECT_FALSE(IsEditedSinceRead(Control(1).variable_index));
 }
 
 TEST_F(DriverStoresTest, AStoreThatAnswersOnlyOnceItsFormIsOpenFollowsItsDriver) {
