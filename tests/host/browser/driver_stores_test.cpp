@@ -134,6 +134,7 @@ TEST_F(DriverStoresTest, AReadAgainTakesFromTheEditOnlyTheQuestionsThatWereWritt
   driver_.stored = {4, 2, 3};
   ReloadDriverStores(driver_.handle);
   EXPECT_THAT(CurrentValues()[store], ElementsAre(5, 6, 3));
+}
 
 // A driver that takes a text as it changes, by saving the form, and then answers for its store as
 // it keeps it: the text shows as the driver holds it, or as it was typed where the store answers
