@@ -97,20 +97,9 @@ void FillChoice(SETUP_CONTROL& entry, SpecialKind kind, size_t index, size_t pos
   }
 }
 
-EFI_STRING_ID TitleOfGroup(const engine::BOOT_OPTION& group) {
-  const uint16_t type = group.LegacyDeviceType();
-  if (type == BBS_HARDDISK && group.description == u"USB") return str::UsbPriorities;
-  for (const GroupTitle& row : kGroupTitles) {
-    if (row.device_type == type) return row.title;
-  }
-  return str::UnknownPriorities;
-}
-
 Name NameLegacyGroup(size_t index) {
   for (const engine::BOOT_OPTION& option : engine::BootOptions().records) {
-    if (option.IsLegacy() && !option.IsHidden() && index-- == 0) {
-      return GetLocalizedString(TitleOfGroup(option));
-    }
+    if (option.IsLegacy() && !option.IsHidden() && index-- == 0) return LegacyGroupTitle(option);
   }
   return std::nullopt;
 }
@@ -163,6 +152,17 @@ bool SetSpecialItemPrompt(SETUP_CONTROL& entry, SpecialKind kind, size_t index) 
 }
 
 }  // namespace
+
+std::u16string LegacyGroupTitle(const engine::BOOT_OPTION& option) {
+  const uint16_t type = option.LegacyDeviceType();
+  if (type == BBS_HARDDISK && option.description == u"USB") {
+    return GetLocalizedString(str::UsbPriorities);
+  }
+  for (const GroupTitle& row : kGroupTitles) {
+    if (row.device_type == type) return GetLocalizedString(row.title);
+  }
+  return GetLocalizedString(str::UnknownPriorities);
+}
 
 bool IsListTemplate(const SETUP_CONTROL& control) {
   return !control.list_entry && forms::GetSpecialItemValue(control) == forms::kListTemplate;

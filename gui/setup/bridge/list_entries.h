@@ -6,9 +6,13 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/boot/option_records.h"
 #include "forms/model/control.h"
 
 namespace setup {
+
+// The title of the page that lists the devices of a legacy option's group.
+std::u16string LegacyGroupTitle(const engine::BOOT_OPTION& option);
 
 bool IsListTemplate(const forms::SETUP_CONTROL& control);
 

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <string_view>
 
+#include "engine/boot/option_order.h"
 #include "engine/boot/option_records.h"
+#include "engine/legacy/device_order.h"
+#include "engine/legacy/legacy_bios.h"
 #include "engine/legacy/legacy_groups.h"
 #include "forms/model/setup_model.h"
 #include "forms/values/value_cache.h"
@@ -78,6 +81,79 @@ void AddPositionChanges(const forms::SETUP_CONTROL& list_template, const LoadOpt
   }
 }
 
+bool IsLegacyRowTemplate(const forms::SETUP_CONTROL& control) {
+  return control.type == forms::CONTROL_TYPE_ONE_OF && IsListTemplate(control) &&
+         control.variable_index == forms::kLegacyDevOrderIndex;
+}
+
+// The prompt of the rows on the pages of the legacy groups, such as "Boot Option #%d".
+std::u16string LegacyRowPrompt() {
+  for (const forms::SETUP_PAGE& page : forms::PageList()) {
+    if (!page.IsBound() || forms::FormsetKeyOf(page).guid != kSetupFormsetGuid) continue;
+    for (const forms::SETUP_CONTROL& control : page.controls) {
+      if (IsLegacyRowTemplate(control)) {
+        return GetLocalizedString(control.handle, control.prompt);
+      }
+    }
+  }
+  return u"#%d";
+}
+
+// As the rows name their choices: the members, then the placeholder of a disabled device; an entry
+// that is neither shows as the first of them.
+std::u16string DeviceName(const BOOT_OPTION& option, uint16_t entry) {
+  if (entry == engine::BootDisabledNumber() || option.members.empty()) {
+    return GetLocalizedString(str::Disabled);
+  }
+  const auto member = std::ranges::find(option.members, entry, &engine::LEGACY_MEMBER::bbs_index);
+  return StripAnsiEscapes((member != option.members.end() ? *member : option.members.front()).name);
+}
+
+std::vector<uint16_t> EntriesIn(const BOOT_OPTION& option, const forms::ValueCache& values) {
+  if (forms::kLegacyDevOrderIndex >= values.size()) return {};
+  std::optional<engine::LegacyGroup> group =
+      engine::GroupOf(option, values[forms::kLegacyDevOrderIndex]);
+  return group ? std::move(group->entries) : std::vector<uint16_t>{};
+}
+
+void AddLegacyPositionChanges(const BOOT_OPTION& option, std::u16string_view row_prompt,
+                              std::vector<std::u16string>& lines) {
+  const std::vector<uint16_t> before = EntriesIn(option, forms::EntryValues());
+  const std::vector<uint16_t> now = EntriesIn(option, forms::CurrentValues());
+  if (before == now) return;
+  const std::u16string title = LegacyGroupTitle(option);
+  for (size_t position = 0; position < std::max(before.size(), now.size()); ++position) {
+    const std::u16string old_name =
+        position < before.size() ? DeviceName(option, before[position]) : u"";
+    const std::u16string new_name = position < now.size() ? DeviceName(option, now[position]) : u"";
+    if (old_name == new_name) continue;
+    const std::u16string prompt =
+        title + u": " + std::u16string{Trim(NumberPrompt(row_prompt, position + 1))};
+    std::u16string line = ChangeLine(prompt, old_name, new_name);
+    if (std::ranges::count(lines, line) == 0) lines.push_back(std::move(line));
+  }
+}
+
+// The save writes the groups of the stored boot order's legacy options, and nothing at all
+// without the compatibility module or when one of those groups is missing from the image.
+std::vector<std::u16string> CollectLegacyOrderChanges() {
+  const forms::ValueCache& current = forms::CurrentValues();
+  if (!engine::GetBbsInfo() || forms::kLegacyDevOrderIndex >= current.size()) return {};
+  const Bytes& image = current[forms::kLegacyDevOrderIndex];
+  std::vector<const BOOT_OPTION*> saved;
+  for (const uint16_t number : engine::StoredOrder(engine::BootOptions())) {
+    const BOOT_OPTION* option = engine::FindBootOption(number);
+    if (option == nullptr || option->members.empty()) continue;
+    if (!engine::GroupOf(*option, image)) return {};
+    saved.push_back(option);
+  }
+  std::vector<std::u16string> lines;
+  if (saved.empty()) return lines;
+  const std::u16string row_prompt = LegacyRowPrompt();
+  for (const BOOT_OPTION* option : saved) AddLegacyPositionChanges(*option, row_prompt, lines);
+  return lines;
+}
+
 }  // namespace
 
 std::vector<std::u16string> CollectOrderChanges() {
@@ -89,6 +165,9 @@ std::vector<std::u16string> CollectOrderChanges() {
       // The save leaves an order alone until every option has been read.
       if (list != nullptr && list->complete) AddPositionChanges(control, *list, lines);
     }
+  }
+  for (std::u16string& line : CollectLegacyOrderChanges()) {
+    if (std::ranges::count(lines, line) == 0) lines.push_back(std::move(line));
   }
   return lines;
 }

@@ -7,7 +7,9 @@
 namespace setup {
 
 // One line "Boot Option #n [old]->[new]" for each position of a priority list that names another
-// option than it did at setup entry, the options named as the list's rows name them.
+// option than it did at setup entry, the options named as the list's rows name them. The boot and
+// driver orders come first, then the legacy devices' order within each group, whose lines start
+// with the title of the group's page.
 std::vector<std::u16string> CollectOrderChanges();
 
 }  // namespace setup

@@ -10,10 +10,13 @@
 #include "gui/setup/saving/change_log.h"
 #include "gui/setup/saving/save_setup.h"
 #include "gui/setup/saving/setting_texts.h"
+#include "platform/base/byte_writer.h"
 #include "platform/base/text.h"
 #include "platform/hii/language.h"
 #include "platform/uefi/load_option.h"
+#include "platform/variables/boot_variables.h"
 #include "platform/variables/change_log_variable.h"
+#include "tests/fake/system/legacy_bios.h"
 #include "tests/host/dialogs/setup_fixture.h"
 
 namespace {
@@ -281,6 +284,69 @@ TEST_F(PriorityReviewTest, EachPositionThatTheSaveChangesIsListedAndLogged) {
     machine_.Press(fake::kEnter);
     ASSERT_TRUE(machine_.RunToEnd() && machine_.reset().has_value());
     EXPECT_EQ(Stored(test.order), test.stored);
+    machine_.EnterSetup();
+    const Lines log = setup::ReadChangeLog();
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(Lines(log.begin() + 1, log.end()), test.lines);
+  }
+}
+
+TEST_F(PriorityReviewTest, ALegacyGroupsNewOrderAloneIsListedAndLoggedWithItsPagesTitle) {
+  auto& bios = machine_.Add<fake::LegacyBios>();
+  bios.AddDevice(BBS_HARDDISK, "Disk A");
+  bios.AddDevice(BBS_HARDDISK, "Disk B");
+  bios.AddDevice(BBS_HARDDISK, "Disk C");
+  bios.AddDevice(BBS_CDROM, "Disc");
+  const auto store_legacy_option = [this](uint16_t number, uint16_t type) {
+    machine_.variables().Set({OptionVariableName(u"Boot", number), kGlobalVariableGuid},
+                             SerializeLoadOption({.attributes = LOAD_OPTION_ACTIVE,
+                                                  .description = u"Group",
+                                                  .path = fake::LegacyBios::OptionPath(type)}));
+  };
+  store_legacy_option(1, BBS_HARDDISK);
+  store_legacy_option(2, BBS_CDROM);
+  machine_.variables().Set(kBootOrderVariable, BytesOfElements(OptionOrder{1, 2}));
+  const auto groups = [](std::initializer_list<uint16_t> disks) {
+    ByteWriter image;
+    image.U32(BBS_HARDDISK).U16(2 + 2 * disks.size());
+    for (const uint16_t disk : disks) image.U16(disk);
+    image.U32(BBS_CDROM).U16(4).U16(3);
+    return ToVector(image.View());
+  };
+  constexpr uint16_t kDisabled = 0xFF00;
+
+  const struct {
+    std::u16string_view choice;
+    Lines lines;
+    Bytes stored;
+  } cases[] = {
+      {u"Disk B",
+       {u"Hard Drive BBS Priorities: Boot Option #1 [Disk A]->[Disk B]",
+        u"Hard Drive BBS Priorities: Boot Option #2 [Disk B]->[Disk A]"},
+       groups({1, 0, 2})},
+      // The rows after a disabled device move up, and it stands last.
+      {u"Disabled",
+       {u"Hard Drive BBS Priorities: Boot Option #1 [Disk A]->[Disk B]",
+        u"Hard Drive BBS Priorities: Boot Option #2 [Disk B]->[Disk C]",
+        u"Hard Drive BBS Priorities: Boot Option #3 [Disk C]->[Disabled]"},
+       groups({1, 2, 0 | kDisabled})},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(Utf8(test.choice));
+    machine_.variables().Set(kLegacyDevOrderVariable, groups({0, 1, 2}));
+    machine_.variables().Erase(kDisabledDevsVariable);
+    machine_.EnterSetup();
+    machine_.OpenTab(u"Boot");
+    machine_.OpenRow(u"Hard Drive BBS Priorities");
+    machine_.Choose(u"Boot Option #1", test.choice);
+    EXPECT_EQ(setup::CollectChanges(), test.lines);
+
+    machine_.Press(SCAN_F10);
+    EXPECT_FALSE(machine_.Shows(u"You have not made any changes to the BIOS settings."));
+    EXPECT_TRUE(machine_.Shows(test.lines.back()));
+    machine_.Press(fake::kEnter);
+    ASSERT_TRUE(machine_.RunToEnd() && machine_.reset().has_value());
+    EXPECT_EQ(machine_.variables().Get(kLegacyDevOrderVariable), test.stored);
     machine_.EnterSetup();
     const Lines log = setup::ReadChangeLog();
     ASSERT_FALSE(log.empty());
