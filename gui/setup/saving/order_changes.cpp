@@ -96,6 +96,7 @@ std::u16string LegacyRowPrompt() {
       }
     }
   }
+  // A change that defaults brought in may have no page to show it; its positions still differ.
   return u"#%d";
 }
 
@@ -148,7 +149,6 @@ std::vector<std::u16string> CollectLegacyOrderChanges() {
     saved.push_back(option);
   }
   std::vector<std::u16string> lines;
-  if (saved.empty()) return lines;
   const std::u16string row_prompt = LegacyRowPrompt();
   for (const BOOT_OPTION* option : saved) AddLegacyPositionChanges(*option, row_prompt, lines);
   return lines;
