@@ -91,8 +91,10 @@ def test_f2_pressed_on_while_setup_loads_opens_no_dialog(machine):
     machine.power_on()
     machine.wait_for_text(PROMPT)
     machine.press("f2")
-    machine.wait_until_gone(PROMPT)
+    # Sent at once, so that they come while setup loads however slowly this side runs: waiting for
+    # the prompt to go first could send them after setup's first frame.
     machine.press("f2", "f2", "f2", wait=False)
+    machine.wait_until_gone(PROMPT)
 
     wait_for_setup(machine)
     machine.press("f1")
