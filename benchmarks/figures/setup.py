@@ -61,6 +61,19 @@ def run_measured_setup(meter_pool: bool) -> dict[str, float]:
         return guest_measurements(machine)
 
 
+ENTRIES = 3  # One entry moves with the host's load; the median of several does not.
+
+
+def setup_entry() -> float:
+    """From the engine's call of the graphical setup to its first frame, each entry in the B of its
+    own guest, measured right after it."""
+    entries = []
+    for _ in range(ENTRIES):
+        measured = run_measured_setup(False)
+        entries.append(measured["entry"] / measured["blend"])
+    return statistics.median(entries)
+
+
 def blitted_pixels(machine: Machine, since: int) -> int:
     """What the board has traced of the copies to the screen, from the trace line `since` on."""
     return sum(int(event.removeprefix("blit-")) for event, _ in machine.guest.trace()[since:]
@@ -90,7 +103,7 @@ FIGURES = [
     Figure("focus-move", 2, "B", lambda: key_times()["focus"]),
     Figure("tab-switch", 20, "B", lambda: key_times()["tab"]),
     Figure("refresh-blits", 0.05, "screens/s", refresh_blits),
-    Figure("setup-entry", 200, "B", lambda: in_units(run_measured_setup(False)["entry"])),
+    Figure("setup-entry", 200, "B", setup_entry),
     Figure("peak-pool-mb", 64, "MB", lambda: run_measured_setup(True)["peak-pool"] / MEGABYTE),
     Figure("firmware-xz-mb", 3, "MB", compressed_size),
 ]

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "benchmarks/blend_unit.h"
 #include "benchmarks/guest_report.h"
 #include "driver/driver.h"
 #include "engine/front_end.h"
@@ -84,6 +85,8 @@ struct TimedFrontEnd final : engine::FrontEnd {
 void TimeFirstFrame() {
   toolkit::CCompositor::GetInstance().RenderFrame();
   ReportMeasurement("entry", hardware::ReadTimeStamp() - Instance<TimedFrontEnd>().start);
+  // The unit right after, in the same guest, so that the host's load weighs on both alike.
+  ReportMeasurement("blend", benchmark::MeasureBlends().mean);
   FinishMeasurements();
 }
 
