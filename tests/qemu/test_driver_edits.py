@@ -2,8 +2,9 @@
 
 from uuid import UUID
 
-from tests.qemu.harness.driver_forms import (click_row, enter_value, open_driver_form,
-                                             save_and_reset, self_signed_certificate)
+from tests.qemu.harness.driver_forms import (click_row, commit_and_reset, enter_value,
+                                             open_driver_form, save_and_reset,
+                                             self_signed_certificate)
 from tests.qemu.harness.setup_screen import FORM_AREA
 from tests.qemu.harness.steps import shoot
 from tests.qemu.test_driver_forms import open_ipv4_form
@@ -22,7 +23,9 @@ def open_iscsi_form(machine):
     enter_value(machine, "iSCSI Initiator Name", INITIATOR_NAME)
 
 
-def test_enter_on_an_initiator_address_opens_an_edit_that_reaches_the_driver(machine, tmp_path):
+def open_initiator_address(machine):
+    """Opens an edit in a new attempt's Initiator IP Address, with a mask set first, so that the
+    driver refuses the 0.0.0.0 that the field holds, in a popup of its own."""
     open_iscsi_form(machine)
     open_new_attempt(machine)
     scroll_down(machine, 8)
@@ -30,6 +33,10 @@ def test_enter_on_an_initiator_address_opens_an_edit_that_reaches_the_driver(mac
     enter_value(machine, "Initiator Subnet Mask", "255.255.255.0")
     click_row(machine, "Initiator IP Address")
     machine.press("enter")
+
+
+def test_enter_on_an_initiator_address_opens_an_edit_that_reaches_the_driver(machine, tmp_path):
+    open_initiator_address(machine)
     shoot(machine, tmp_path / "open.png")
     # With a mask, the driver refuses the 0.0.0.0 that the field holds, in a popup of its own.
     assert "Invalid IP address" not in machine.serial()
@@ -91,13 +98,7 @@ def test_a_mask_that_the_ipv4_driver_refuses_once_changed_is_not_kept(machine):
 
 
 def test_keys_typed_right_after_a_drivers_popup_are_all_handled(machine, tmp_path):
-    open_iscsi_form(machine)
-    open_new_attempt(machine)
-    scroll_down(machine, 8)
-    machine.settled_screen()  # The form has scrolled.
-    enter_value(machine, "Initiator Subnet Mask", "255.255.255.0")
-    click_row(machine, "Initiator IP Address")
-    machine.press("enter")
+    open_initiator_address(machine)
     machine.type("192.168.7.255")  # The broadcast address of the mask.
     machine.press("enter", wait=False)  # The driver's popup reads the keys itself.
     machine.wait_for_serial("Invalid IP address")
@@ -123,12 +124,7 @@ def test_a_server_ca_shows_the_guid_typed_for_it_and_is_enrolled_under_it(machin
     enter_value(machine, "Cert GUID", str(owner))
     machine.wait_for_text(str(owner)[:23], within=FORM_AREA)  # The box ends the rest in dots.
     shoot(machine, tmp_path / "guid.png")
-    machine.move((400, 400))
-    machine.wheel(10)
-    click_row(machine, "Commit Changes and Exit")
-    machine.wait_for_text("Server CA Configuration", within=FORM_AREA)
-    machine.power_cycle()
-    machine.power_off()
+    commit_and_reset(machine, "Server CA Configuration")
     # A signature list of X.509 certificates whose one signature is owned by the typed GUID.
     certificates = machine.variable(*TLS_CA_CERTIFICATES)
     assert certificates[:16] == UUID("A5C059A1-94E4-4AA7-87B5-AB155C2BF072").bytes_le

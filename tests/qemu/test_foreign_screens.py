@@ -5,8 +5,8 @@ from uuid import UUID
 from PIL import Image, ImageChops, ImageDraw
 
 from tests.qemu.harness.screen import Box
-from tests.qemu.harness.driver_forms import (click_row, enter_value, open_driver_form,
-                                             self_signed_certificate)
+from tests.qemu.harness.driver_forms import (click_row, commit_and_reset, enter_value,
+                                             open_driver_form, self_signed_certificate)
 from tests.qemu.harness.setup_screen import FORM_AREA, TAB_ROW, click_tab, park_pointer
 from tests.qemu.harness.steps import shoot
 from tests.qemu.harness.variables import boot_variables
@@ -154,11 +154,6 @@ def test_a_key_is_enrolled_with_the_owner_guid_that_was_typed(machine):
     click_row(machine, "Signature GUID")
     machine.type(str(owner))
     machine.press("enter")
-    machine.move((400, 400))
-    machine.wheel(10)
-    click_row(machine, "Commit Changes and Exit")
-    machine.wait_for_text("KEK Options", within=FORM_AREA)
-    machine.power_cycle()
-    machine.power_off()
+    commit_and_reset(machine, "KEK Options")
     # One signature list whose one signature is owned by the typed GUID.
     assert machine.variable("KEK")[28:44] == owner.bytes_le

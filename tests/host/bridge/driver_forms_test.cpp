@@ -160,6 +160,14 @@ struct ForeignChange {
   static inline EFI_HII_CONFIG_ACCESS_PROTOCOL access{.Callback = Callback};
 };
 
+// The order's '+' calls the driver, which runs ForeignChange::code while it has the screen.
+void StepOrderWithForeignCode(fake::SetupMachine& machine) {
+  machine.FocusRow(u"Order");
+  machine.Press(SCAN_DOWN);
+  machine.Type(u"+");
+  machine.Settle();
+}
+
 void DrawAPopup() {
   auto* const output = LocateProtocol<EFI_GRAPHICS_OUTPUT_PROTOCOL>();
   EFI_GRAPHICS_OUTPUT_BLT_PIXEL grey{0x80, 0x80, 0x80, 0};
@@ -177,10 +185,7 @@ TEST_F(DriverFormsTest, AClickIntoADriversPopupIsNotReplayedOnSetupAndThePointer
     machine_.pointer().SetCode(PointerStateCode::kLeftButton);
     machine_.pointer().SetCode(PointerStateCode::kNeutral);
   };
-  machine_.FocusRow(u"Order");
-  machine_.Press(SCAN_DOWN);
-  machine_.Type(u"+");
-  machine_.Settle();
+  StepOrderWithForeignCode(machine_);
   EXPECT_EQ(ForeignChange::code, nullptr);
   EXPECT_FALSE(machine_.Shows(u"Small")) << "the click has opened Wide's list";
   EXPECT_EQ(machine_.FocusedText(), u"Order | South | East | North");
@@ -196,10 +201,7 @@ TEST_F(DriverFormsTest, KeysTypedRightAfterADriversPopupAreAllHandledInOrder) {
     machine_.keyboard().Strike(SCAN_UP);
     machine_.keyboard().Strike(fake::kEnter);
   };
-  machine_.FocusRow(u"Order");
-  machine_.Press(SCAN_DOWN);
-  machine_.Type(u"+");
-  machine_.Settle();
+  StepOrderWithForeignCode(machine_);
   ASSERT_EQ(ForeignChange::code, nullptr);
   EXPECT_EQ(machine_.keyboard().waiting_keys(), 0u);
   EXPECT_EQ(machine_.FocusedText(), u"Wide | Large") << "the Up moved the focus";

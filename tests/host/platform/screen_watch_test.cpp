@@ -97,39 +97,36 @@ struct Wrappers {
   static inline std::array<WrapperState, kWrappers> state{};
 };
 
-template <int kSlot>
-EFI_STATUS EFIAPI WrappedBlt(Graphics* self, EFI_GRAPHICS_OUTPUT_BLT_PIXEL* buffer,
-                             EFI_GRAPHICS_OUTPUT_BLT_OPERATION operation, size_t source_x,
-                             size_t source_y, size_t destination_x, size_t destination_y,
-                             size_t width, size_t height, size_t bytes_per_row) {
-  using Slots = Wrappers<decltype(Graphics::Blt)>;
-  WrapperState& state = Slots::state[kSlot];
+// Counts the call, and fails it when it passes the wrapper of that slot a second time.
+template <typename Operation, typename Call>
+EFI_STATUS PassOnce(int slot, const char* what, Call call) {
+  WrapperState& state = Wrappers<Operation>::state[slot];
   ++state.calls;
   if (state.depth != 0) {
-    ADD_FAILURE() << "a Blt passed wrapper " << kSlot << " twice";
+    ADD_FAILURE() << "a " << what << " passed wrapper " << slot << " twice";
     return EFI_ABORTED;
   }
   ++state.depth;
-  const EFI_STATUS status =
-      Slots::next[kSlot](self, buffer, operation, source_x, source_y, destination_x, destination_y,
-                         width, height, bytes_per_row);
+  const EFI_STATUS status = call(Wrappers<Operation>::next[slot]);
   --state.depth;
   return status;
 }
 
 template <int kSlot>
+EFI_STATUS EFIAPI WrappedBlt(Graphics* self, EFI_GRAPHICS_OUTPUT_BLT_PIXEL* buffer,
+                             EFI_GRAPHICS_OUTPUT_BLT_OPERATION operation, size_t source_x,
+                             size_t source_y, size_t destination_x, size_t destination_y,
+                             size_t width, size_t height, size_t bytes_per_row) {
+  return PassOnce<decltype(Graphics::Blt)>(kSlot, "Blt", [&](auto next) {
+    return next(self, buffer, operation, source_x, source_y, destination_x, destination_y, width,
+                height, bytes_per_row);
+  });
+}
+
+template <int kSlot>
 EFI_STATUS EFIAPI WrappedOutputString(Text* self, const char16_t* text) {
-  using Slots = Wrappers<decltype(Text::OutputString)>;
-  WrapperState& state = Slots::state[kSlot];
-  ++state.calls;
-  if (state.depth != 0) {
-    ADD_FAILURE() << "a string passed wrapper " << kSlot << " twice";
-    return EFI_ABORTED;
-  }
-  ++state.depth;
-  const EFI_STATUS status = Slots::next[kSlot](self, text);
-  --state.depth;
-  return status;
+  return PassOnce<decltype(Text::OutputString)>(kSlot, "string",
+                                                [&](auto next) { return next(self, text); });
 }
 
 // What a case needs of the operation that foreign code wraps.

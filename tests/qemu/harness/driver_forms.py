@@ -40,6 +40,17 @@ def save_and_reset(machine: Machine) -> None:
     machine.power_off()
 
 
+def commit_and_reset(machine: Machine, shown_after: str) -> None:
+    """Commits an enrolment page by the row at its end, and switches off after a reset, so that
+    what the driver stored can be read."""
+    machine.move((400, 400))
+    machine.wheel(10)
+    click_row(machine, "Commit Changes and Exit")
+    machine.wait_for_text(shown_after, within=FORM_AREA)
+    machine.power_cycle()
+    machine.power_off()
+
+
 def self_signed_certificate(common_name: str) -> bytes:
     """A DER certificate for the Secure Boot form's enrolment. A new key each time."""
     key = rsa.generate_private_key(public_exponent=65537, key_size=2048)
