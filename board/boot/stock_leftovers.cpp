@@ -7,6 +7,7 @@
 #include "board/boot/stored_options.h"
 #include "platform/uefi/protocol.h"
 #include "platform/uefi/protocols/acpi_sdt.h"
+#include "platform/uefi/tables.h"
 #include "platform/variables/global_variables.h"
 
 namespace board {
@@ -25,12 +26,6 @@ struct StockMenu {
   uint16_t number;
   uint32_t crc;  // What its hot keys hold, wherever it is.
 };
-
-uint32_t Crc32(ByteSpan bytes) {
-  uint32_t crc = 0;
-  BootServices().CalculateCrc32(bytes.data(), bytes.size(), &crc);
-  return crc;
-}
 
 std::vector<StockMenu> FindStockMenus() {
   std::vector<StockMenu> menus;

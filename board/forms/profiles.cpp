@@ -10,6 +10,7 @@
 #include "platform/protocols/setup_service.h"
 #include "platform/uefi/pool.h"
 #include "platform/uefi/protocol.h"
+#include "platform/uefi/tables.h"
 
 namespace board {
 namespace {
@@ -41,12 +42,6 @@ std::optional<Values> EditedValues() {
     return values;
   }
   return std::nullopt;
-}
-
-uint32_t Crc32(ByteSpan bytes) {
-  uint32_t crc = 0;
-  BootServices().CalculateCrc32(bytes.data(), bytes.size(), &crc);
-  return crc;
 }
 
 Bytes Export(const Values& values) {

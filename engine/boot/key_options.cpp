@@ -4,6 +4,7 @@
 #include "platform/base/instance.h"
 #include "platform/uefi/load_option.h"
 #include "platform/uefi/protocols/simple_text_input.h"
+#include "platform/uefi/tables.h"
 #include "platform/variables/global_variables.h"
 
 namespace engine {
@@ -33,9 +34,7 @@ struct KeyOptions {
 uint32_t BootOptionCrc(uint16_t number) {
   const Result<Bytes> option =
       ReadVariableAlloc({OptionVariableName(u"Boot", number), kGlobalVariableGuid});
-  uint32_t crc = 0;
-  if (option) BootServices().CalculateCrc32(option->data(), option->size(), &crc);
-  return crc;
+  return option ? Crc32(*option) : 0;
 }
 
 void AnnounceKeySupport() {

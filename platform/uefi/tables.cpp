@@ -31,7 +31,11 @@ void* GetConfigurationTable(const EFI_GUID& guid) {
 
 void UpdateTableChecksum(EFI_TABLE_HEADER& header) {
   header.CRC32 = 0;
+  header.CRC32 = Crc32({reinterpret_cast<const uint8_t*>(&header), header.HeaderSize});
+}
+
+uint32_t Crc32(ByteSpan bytes) {
   uint32_t crc = 0;
-  BootServices().CalculateCrc32(&header, header.HeaderSize, &crc);
-  header.CRC32 = crc;
+  BootServices().CalculateCrc32(bytes.data(), bytes.size(), &crc);
+  return crc;
 }

@@ -1,6 +1,7 @@
 // The system table with its boot and runtime services, and how an image reaches them.
 #pragma once
 
+#include "platform/base/bytes.h"
 #include "platform/uefi/types.h"
 
 struct EFI_SIMPLE_TEXT_INPUT_PROTOCOL;
@@ -199,3 +200,6 @@ void* GetConfigurationTable(const EFI_GUID& guid);
 
 // Whoever changes a field of a table must make its checksum right again.
 void UpdateTableChecksum(EFI_TABLE_HEADER& header);
+
+// The firmware's CRC32, as boot options, hot keys and tables hold it.
+uint32_t Crc32(ByteSpan bytes);
