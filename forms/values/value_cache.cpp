@@ -13,6 +13,7 @@
 #include "forms/values/order_images.h"
 #include "forms/values/password_fields.h"
 #include "forms/values/submitted_texts.h"
+#include "forms/values/user_changes.h"
 #include "platform/base/instance.h"
 #include "platform/base/scope_exit.h"
 #include "platform/hii/strings.h"
@@ -239,6 +240,7 @@ void ReleaseValueCaches() {
   Instance<Caches>().last_read = ValueCache{};
   Instance<Caches>().written.clear();
   ForgetSubmittedValues();
+  ForgetUserChanges();
   FreeValueSnapshot();
 }
 

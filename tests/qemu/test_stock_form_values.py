@@ -123,6 +123,50 @@ def test_an_iscsi_attempt_opens_with_the_drivers_defaults_and_is_kept_as_saved(m
     machine.wait_for_text("Enabled", within=FORM_AREA)
 
 
+CHANGE_LOG_GUID = UUID("4034591C-48EA-4CDC-864F-E7CB61CFD0F2")
+
+
+def change_log(machine):
+    return (machine.variable("BiosEventLog", CHANGE_LOG_GUID) or b"").decode("utf-16-le")
+
+
+def test_the_review_of_an_iscsi_attempt_lists_the_users_change_and_tells_that_its_driver_did_not_keep_it(
+        machine):
+    machine.hardware.network_card = True
+    open_driver_form(machine, "iSCSI Configuration")
+    enter_value(machine, "iSCSI Initiator Name", "iqn.2026-12.org.example:host1")
+    open_new_attempt(machine)
+    enter_value(machine, "Connection Establishing Timeout", "4000")
+    scroll_down(machine, 40)
+    click_row(machine, "Save Changes")
+    back_to_attempts(machine, leave_attempt=False)
+    save_and_reset(machine)
+    assert struct.pack("<H", 4000) in machine.variable("Attempt 1", ISCSI_GUID)
+
+    # The driver fills the attempt's form as it opens; only the user's change is one.
+    open_driver_form(machine, "iSCSI Configuration")
+    click_row(machine, "Attempt 1")
+    machine.wait_for_text("4000", within=FORM_AREA)
+    enter_value(machine, "Connection Establishing Timeout", "5000")
+    machine.wait_for_text("5000", within=FORM_AREA)
+    machine.press("f10")
+    machine.wait_for_text("Connection Establishing Timeout [4000]->[5000]")
+    review = machine.screen()
+    for untouched in ("Retry Count", "ISID", "Authentication Type", "Target Port"):
+        assert review.find(untouched) is None, untouched
+
+    # Its driver answers the save with success and keeps the attempt as it was.
+    machine.click(machine.wait_for_text("Ok", whole_words=True))
+    machine.wait_for_text("Settings not kept")
+    assert machine.screen().find("did not keep Connection Establishing Timeout") is not None
+    machine.press("enter")
+    machine.wait_for_boot(2)
+    machine.power_off()
+    attempt = machine.variable("Attempt 1", ISCSI_GUID)
+    assert struct.pack("<H", 4000) in attempt and struct.pack("<H", 5000) not in attempt
+    assert "Connection Establishing Timeout" not in change_log(machine)
+
+
 IP6_CONFIG_GUID = UUID("937FE521-95AE-4D1A-8929-48BCD90AD31A")
 # The driver's variable: a header and item table, then the transmit count and the policy.
 DAD_OFFSET, POLICY_OFFSET, MANUAL = 0x2C, 0x30, 0

@@ -11,6 +11,7 @@
 #include "forms/questions/conditions.h"
 #include "forms/questions/control_value.h"
 #include "forms/questions/options.h"
+#include "forms/values/user_changes.h"
 #include "forms/values/value_cache.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
@@ -186,6 +187,7 @@ EFI_STATUS OfferToDriver(const SETUP_CONTROL& control) {
 }
 
 EFI_STATUS ChangeField(const SETUP_CONTROL& control, ByteSpan field) {
+  forms::NoteUserChange(control);
   forms::SnapshotControlValue(&control);
   RETURN_IF_FAILED(forms::WriteControlValue(control, field));
   RETURN_IF_FAILED(OfferToDriver(control));

@@ -45,6 +45,7 @@ EFI_STRING_ID ImportFile(const FileSystemList& file_systems, const std::u16strin
 
   void* data = profile->Data();
   size_t size = profile->Size();
+  PrepareToLoadValues();
   if (Failed(provider(ProfileTransfer::kImport, &data, &size))) return str::ProfileRefused;
   // Like a set of defaults, a profile may change settings that only a restart applies.
   forms::Edits().reset_required = true;

@@ -4,15 +4,18 @@
 #include <string>
 #include <vector>
 
+#include "gui/setup/saving/setting_texts.h"
 #include "platform/base/status.h"
 
 namespace setup {
 
-// Adds a block to the pending log: the time, then the lines. Nothing for no lines.
-void AppendToChangeLog(const std::vector<std::u16string>& changes);
+// Adds a block to the pending log: the time, then the lines. Nothing for no changes.
+void AppendToChangeLog(const std::vector<ReviewedChange>& changes);
 
-// Replaces the stored log by the pending one, if there is one.
-EFI_STATUS StoreChangeLog();
+// Replaces the stored log by the pending one, if there is one. The lines of every pending block
+// that tell of a setting whose driver did not keep it are left out, and so is a block that has no
+// other line.
+EFI_STATUS StoreChangeLog(const std::vector<ReviewedChange>& not_kept = {});
 
 // The reviewed changes were taken back, so no save may report them.
 void DropPendingChangeLog();

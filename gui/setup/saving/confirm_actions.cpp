@@ -85,6 +85,7 @@ void ConfirmSaveUserDefaults() {
 
 void ConfirmRestoreUserDefaults() {
   if (!Ask(Confirmation::kRestoreUserDefaults)) return;
+  PrepareToLoadValues();
   const EFI_STATUS status = forms::RestoreUserDefaults();
   if (status == EFI_NOT_FOUND) return ShowError(str::NoUserDefaults);
   if (Failed(status)) {

@@ -17,6 +17,7 @@
 #include "platform/hii/strings.h"
 #include "platform/text/color_escape.h"
 #include "resources/strings/common.h"
+#include "resources/strings/dialogs.h"
 
 namespace setup {
 namespace {
@@ -45,6 +46,9 @@ const BOOT_OPTION* FindRecord(const LoadOptionList& list, uint16_t number) {
   return deleted != list.deleted.end() ? &deleted->record : nullptr;
 }
 
+// A position that a deletion took away shows the option that it held, then that it is gone.
+std::u16string DeletedPosition() { return GetLocalizedString(str::PositionDeleted); }
+
 // The rows stand for the options that are not hidden, which the images hold in front.
 size_t CountRows(const LoadOptionList& list, const OptionOrder& image) {
   return std::ranges::count_if(image, [&list](uint16_t number) {
@@ -70,11 +74,11 @@ void AddPositionChanges(const forms::SETUP_CONTROL& list_template, const LoadOpt
   const std::u16string prompt = GetLocalizedString(list_template.handle, list_template.prompt);
   const size_t rows_before = CountRows(list, before);
   const size_t rows_now = CountRows(list, now);
-  // A position that a deletion took away shows the option that it held, and then nothing.
   for (size_t position = 0; position < std::max(rows_before, rows_now); ++position) {
     const std::u16string old_name =
         position < rows_before ? OptionName(list, before[position]) : u"";
-    const std::u16string new_name = position < rows_now ? OptionName(list, now[position]) : u"";
+    const std::u16string new_name =
+        position < rows_now ? OptionName(list, now[position]) : DeletedPosition();
     if (old_name == new_name) continue;
     std::u16string line = ChangeLine(Trim(NumberPrompt(prompt, position + 1)), old_name, new_name);
     if (std::ranges::count(lines, line) == 0) lines.push_back(std::move(line));
@@ -126,7 +130,8 @@ void AddLegacyPositionChanges(const BOOT_OPTION& option, std::u16string_view row
   for (size_t position = 0; position < std::max(before.size(), now.size()); ++position) {
     const std::u16string old_name =
         position < before.size() ? DeviceName(option, before[position]) : u"";
-    const std::u16string new_name = position < now.size() ? DeviceName(option, now[position]) : u"";
+    const std::u16string new_name =
+        position < now.size() ? DeviceName(option, now[position]) : DeletedPosition();
     if (old_name == new_name) continue;
     const std::u16string prompt =
         title + u": " + std::u16string{Trim(NumberPrompt(row_prompt, position + 1))};

@@ -6,6 +6,7 @@
 #include "engine/saving/restore_values.h"
 #include "engine/saving/save_changes.h"
 #include "forms/questions/conditions.h"
+#include "forms/values/user_changes.h"
 #include "forms/values/value_cache.h"
 #include "gui/setup/bridge/open_form.h"
 #include "gui/setup/dialogs/message_box.h"
@@ -76,15 +77,19 @@ void SaveAndReset() {
 
 void DiscardChanges() {
   engine::LoadPreviousValues();
+  forms::ForgetUserChanges();
   DropPendingChangeLog();
   TellParticipants(&SaveParticipant::on_discarded);
   RefreshAllPageTexts();
 }
 
 void LoadOptimizedDefaults() {
+  PrepareToLoadValues();
   engine::RunHook(engine::HOOK_LOAD_OPTIMIZED_DEFAULTS, forms::StdDefaultValues(), nullptr);
   AnnounceLoadedValues();
 }
+
+void PrepareToLoadValues() { forms::NoteUserChangeOfAll(); }
 
 void AnnounceLoadedValues() {
   TellParticipants(&SaveParticipant::on_defaults_loaded);

@@ -34,7 +34,9 @@ void LeaveSetupAndReset();
 
 void DiscardChanges();
 void LoadOptimizedDefaults();
-// Tells the screens that the cache was overwritten with a whole set of values.
+// Before and after the cache is overwritten with a whole set of values, whose changes are the
+// user's. The second tells the screens.
+void PrepareToLoadValues();
 void AnnounceLoadedValues();
 
 void ShowSaveError(EFI_STATUS status);

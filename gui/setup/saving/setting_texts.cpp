@@ -9,6 +9,7 @@
 #include "forms/questions/control_value.h"
 #include "forms/questions/options.h"
 #include "forms/questions/special_items.h"
+#include "forms/values/user_changes.h"
 #include "forms/values/value_cache.h"
 #include "forms/values/value_fields.h"
 #include "gui/setup/bridge/control_values.h"
@@ -39,6 +40,9 @@ Bytes FieldOf(const SETUP_CONTROL& control, forms::ValueCache& values) {
   forms::ReadCacheField(values, control.variable_index, forms::GetQuestionOffset(control), field);
   return field;
 }
+
+// What stands for the end of a text that was shortened.
+constexpr std::u16string_view kEllipsis = u"...";
 
 // A value that is none of the options reads as the first.
 std::u16string OptionText(const SETUP_CONTROL& control, uint64_t value) {
@@ -99,17 +103,49 @@ class SavedStores {
   std::vector<std::optional<bool>> written_;
 };
 
-// Empty when the setting reads as it did.
-std::u16string ControlChangeLine(const SETUP_CONTROL& control) {
+std::u16string FieldText(const SETUP_CONTROL& control, ByteSpan field) {
+  switch (control.type) {
+    case forms::CONTROL_TYPE_NUMERIC: return NumberText(control, FromBytes<uint64_t>(field));
+    case forms::CONTROL_TYPE_STRING: return StripAnsiEscapes(Ucs2FromBytes(field));
+    default: return StripAnsiEscapes(OptionText(control, FromBytes<uint64_t>(field)));
+  }
+}
+
+// The start of the text and an ellipsis, in `room` characters.
+std::u16string Shortened(std::u16string_view text, size_t room) {
+  if (text.size() <= room) return std::u16string{text};
+  if (room <= kEllipsis.size()) return std::u16string{kEllipsis.substr(0, room)};
+  return std::u16string{Trim(text.substr(0, room - kEllipsis.size()))}.append(kEllipsis);
+}
+
+void Add(std::vector<ReviewedChange>& changes, ReviewedChange change) {
+  if (change.line.empty() || std::ranges::count(changes, change.line, &ReviewedChange::line) != 0) {
+    return;
+  }
+  changes.push_back(std::move(change));
+}
+
+// Empty when the setting reads as it did at setup entry.
+std::u16string OwnSettingLine(const SETUP_CONTROL& control) {
   const std::u16string before = SettingValueText(control, forms::EntryValues());
   const std::u16string now = SettingValueText(control, forms::CurrentValues());
   if (before == now) return {};
   return ChangeLine(SettingPrompt(control), before, now);
 }
 
-void AddLine(std::vector<std::u16string>& lines, std::u16string line) {
-  if (line.empty() || std::count(lines.begin(), lines.end(), line) != 0) return;
-  lines.push_back(std::move(line));
+// Only what the user changed: what a driver put into its store by itself is no change of the
+// user's, however it differs from the store at setup entry.
+std::optional<ReviewedChange> DriverSettingChange(const SETUP_PAGE& page,
+                                                  const SETUP_CONTROL& control) {
+  const std::optional<Bytes> before = forms::FieldBeforeUserChange(control);
+  if (!before) return std::nullopt;
+  const std::u16string old_text = FieldText(control, *before);
+  std::u16string now = SettingValueText(control, forms::CurrentValues());
+  if (old_text == now) return std::nullopt;
+  return ReviewedChange{.line = ChangeLine(SettingPrompt(control), old_text, now),
+                        .question = control,
+                        .form_title = GetPageTitle(page),
+                        .new_text = std::move(now)};
 }
 
 }  // namespace
@@ -139,17 +175,30 @@ std::u16string SettingPrompt(const SETUP_CONTROL& control) {
 }
 
 std::u16string SettingValueText(const SETUP_CONTROL& control, forms::ValueCache& values) {
-  const Bytes field = FieldOf(control, values);
-  switch (control.type) {
-    case forms::CONTROL_TYPE_NUMERIC: return NumberText(control, FromBytes<uint64_t>(field));
-    case forms::CONTROL_TYPE_STRING: return StripAnsiEscapes(Ucs2FromBytes(field));
-    default: return StripAnsiEscapes(OptionText(control, FromBytes<uint64_t>(field)));
-  }
+  return FieldText(control, FieldOf(control, values));
 }
 
 std::u16string ChangeLine(std::u16string_view prompt, std::u16string_view before,
                           std::u16string_view now) {
-  return FormatString(u"%s [%s]->[%s]", prompt, before, now).substr(0, kMaxSettingLineLength);
+  constexpr size_t kMarks = std::u16string_view{u" []->[]"}.size();
+  constexpr size_t kRoom = kMaxSettingLineLength - kMarks;
+  // The values are what the line is for. The prompt keeps a third of the room if it needs it, and
+  // whatever the values leave over.
+  const size_t values_room = kRoom - std::min(prompt.size(), kRoom / 3);
+  size_t before_room = before.size();
+  size_t now_room = now.size();
+  if (before_room + now_room > values_room) {
+    // The shorter value keeps what it has up to half of the room; the longer one takes the rest.
+    const size_t half = values_room / 2;
+    before_room = before.size() <= half ? before.size()
+                  : now.size() <= half  ? values_room - now.size()
+                                        : half;
+    now_room = values_room - before_room;
+  }
+  const size_t prompt_room =
+      kRoom - std::min(before.size(), before_room) - std::min(now.size(), now_room);
+  return FormatString(u"%s [%s]->[%s]", Shortened(prompt, prompt_room),
+                      Shortened(before, before_room), Shortened(now, now_room));
 }
 
 std::u16string CurrentTimeLine() {
@@ -159,12 +208,12 @@ std::u16string CurrentTimeLine() {
                       now.Minute, now.Second);
 }
 
-std::vector<std::u16string> CollectChanges() {
-  std::vector<std::u16string> lines;
+std::vector<ReviewedChange> CollectReviewedChanges() {
+  std::vector<ReviewedChange> changes;
   for (const SETUP_PAGE& page : forms::PageList()) {
     if (!IsReviewed(page)) continue;
     for (const SETUP_CONTROL& control : page.controls) {
-      if (IsPlainSetting(control)) AddLine(lines, ControlChangeLine(control));
+      if (IsPlainSetting(control)) Add(changes, {.line = OwnSettingLine(control)});
     }
   }
   // The save writes more than the setup's own settings, and the review must not hide any of it.
@@ -173,12 +222,29 @@ std::vector<std::u16string> CollectChanges() {
     if (!IsOtherDriversPage(page)) continue;
     for (const SETUP_CONTROL& control : page.controls) {
       if (!IsPlainSetting(control)) continue;
-      std::u16string line = ControlChangeLine(control);
-      if (!line.empty() && saved.Holds(control)) AddLine(lines, std::move(line));
+      std::optional<ReviewedChange> change = DriverSettingChange(page, control);
+      if (change && saved.Holds(control)) Add(changes, std::move(*change));
     }
   }
-  for (std::u16string& line : CollectOrderChanges()) AddLine(lines, std::move(line));
+  for (std::u16string& line : CollectOrderChanges()) Add(changes, {.line = std::move(line)});
+  return changes;
+}
+
+std::vector<std::u16string> CollectChanges() {
+  std::vector<std::u16string> lines;
+  for (ReviewedChange& change : CollectReviewedChanges()) lines.push_back(std::move(change.line));
   return lines;
+}
+
+std::vector<ReviewedChange> FindChangesNotKept(const std::vector<ReviewedChange>& changes) {
+  std::vector<ReviewedChange> not_kept;
+  for (const ReviewedChange& change : changes) {
+    if (change.question &&
+        SettingValueText(*change.question, forms::CurrentValues()) != change.new_text) {
+      not_kept.push_back(change);
+    }
+  }
+  return not_kept;
 }
 
 }  // namespace setup

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,16 +24,31 @@ bool IsPlainSetting(const forms::SETUP_CONTROL& control);
 std::u16string SettingPrompt(const forms::SETUP_CONTROL& control);
 std::u16string SettingValueText(const forms::SETUP_CONTROL& control, forms::ValueCache& values);
 
-// "prompt [old]->[new]", cut to the longest line.
+// "prompt [old]->[new]" in the longest line: texts that do not fit are shortened inside, each to
+// its start and an ellipsis, so that both values are always seen.
 std::u16string ChangeLine(std::u16string_view prompt, std::u16string_view before,
                           std::u16string_view now);
 
 // Such as "[2019/03/05 14:25:10]".
 std::u16string CurrentTimeLine();
 
-// One line "prompt [old]->[new]" for each setting that differs from what it was at setup entry:
-// first the setup's own, then those of other drivers' forms and the priorities, which a save
-// writes as well.
+// A line of the review. One for a setting of another driver's form names the question too, so
+// that what its driver keeps can be read after the save.
+struct ReviewedChange {
+  std::u16string line;
+  std::optional<forms::SETUP_CONTROL> question;
+  std::u16string form_title;  // Of the question's form.
+  std::u16string new_text;    // The question's value as the line gives it.
+};
+
+// One line "prompt [old]->[new]" for each change that a save writes: first each setting of the
+// setup's own that differs from what it was at setup entry, then each setting of other drivers'
+// forms that the user changed, against what it showed before, then the priorities.
+std::vector<ReviewedChange> CollectReviewedChanges();
 std::vector<std::u16string> CollectChanges();
+
+// Those of the changes whose drivers hold another value than the one listed. Read after a save,
+// it tells what the drivers did not keep.
+std::vector<ReviewedChange> FindChangesNotKept(const std::vector<ReviewedChange>& changes);
 
 }  // namespace setup

@@ -6,6 +6,7 @@
 #include "forms/binding/hii_packages.h"
 #include "forms/config/driver_call.h"
 #include "forms/model/setup_model.h"
+#include "forms/values/user_changes.h"
 #include "forms/values/value_cache.h"
 #include "forms/values/value_fields.h"
 #include "gui/setup/input/launch.h"
@@ -50,6 +51,7 @@ class RaidDriver {
 
   // Changes a byte of the store as its question on the driver's form would.
   EFI_STATUS Set(uint16_t question, size_t offset, uint8_t value) {
+    forms::NoteUserChangeOfField(*store_, offset, sizeof value);
     RETURN_IF_FAILED(forms::SetValueFieldQuiet(*store_, offset, BytesOf(value)));
     for (const auto action : {EFI_BROWSER_ACTION_CHANGING, EFI_BROWSER_ACTION_CHANGED}) {
       const EFI_STATUS status = Call(action, question, EFI_IFR_TYPE_NUM_SIZE_8, value);

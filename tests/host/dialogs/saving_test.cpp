@@ -12,11 +12,18 @@
 #include "gui/setup/saving/setting_texts.h"
 #include "platform/base/byte_writer.h"
 #include "platform/base/text.h"
+#include "platform/hii/hii_protocols.h"
 #include "platform/hii/language.h"
+#include "platform/uefi/device_path.h"
 #include "platform/uefi/load_option.h"
+#include "platform/uefi/protocol.h"
+#include "platform/uefi/protocols/form_browser.h"
+#include "platform/uefi/protocols/hii_config_access.h"
+#include "platform/uefi/tables.h"
 #include "platform/variables/boot_variables.h"
 #include "platform/variables/change_log_variable.h"
 #include "tests/fake/system/legacy_bios.h"
+#include "tests/formsets/attempts.h"
 #include "tests/host/dialogs/setup_fixture.h"
 
 namespace {
@@ -57,13 +64,13 @@ TEST_F(SavingTest, AnotherDriversFormIsListedAfterTheSetupsOwnAsItsSaveWritesIt)
   machine_.OpenTab(u"Advanced");
   machine_.OpenRow(u"Driver Settings");
   machine_.OpenRow(u"TAVO Cache Card");
+  // The card switches Read Ahead off itself: that is no change of the user's.
   machine_.Choose(u"Cache Mode", u"Off");
-  // The card counts its unwritten data itself: the save hands none of that back.
+  // It counts its unwritten data itself too, and the save hands none of that back.
   machine_.OpenRow(u"Flush Cache");
   const Lines changes{
       u"RGB Lighting [Enabled]->[Disabled]",
       u"Cache Mode [Write-Through]->[Off]",
-      u"Read Ahead [Enabled]->[Disabled]",
   };
   EXPECT_EQ(setup::CollectChanges(), changes);
 
@@ -76,6 +83,114 @@ TEST_F(SavingTest, AnotherDriversFormIsListedAfterTheSetupsOwnAsItsSaveWritesIt)
   const Lines log = setup::ReadChangeLog();
   ASSERT_FALSE(log.empty());
   EXPECT_EQ(Lines(log.begin() + 1, log.end()), changes);
+}
+
+// Fills its form's store with an attempt as the user picks one, as a network driver does, and
+// answers a save with success without keeping any of it: only its own command on the form does.
+struct AttemptDriver {
+  using Self = EFI_HII_CONFIG_ACCESS_PROTOCOL;
+  using Store = attempts_formset::AttemptStore;
+
+  static EFI_STATUS EFIAPI Extract(Self* /*self*/, const char16_t* request,
+                                   const char16_t** progress, char16_t** results) {
+    if (request == nullptr) return EFI_NOT_FOUND;
+    return HiiConfigRouting()->BlockToConfig(HiiConfigRouting(), request, BytesOf(shown).data(),
+                                             sizeof(shown), results, progress);
+  }
+  static EFI_STATUS EFIAPI Route(Self* /*self*/, const char16_t* configuration,
+                                 const char16_t** progress) {
+    Store ignored{};
+    size_t size = sizeof(ignored);
+    return HiiConfigRouting()->ConfigToBlock(HiiConfigRouting(), configuration,
+                                             MutableBytesOf(ignored).data(), &size, progress);
+  }
+  static EFI_STATUS EFIAPI Callback(Self* /*self*/, EFI_BROWSER_ACTION action, uint16_t question,
+                                    uint8_t /*type*/, EFI_IFR_TYPE_VALUE* /*value*/,
+                                    EFI_BROWSER_ACTION_REQUEST* /*request*/) {
+    if (action != EFI_BROWSER_ACTION_CHANGING) return EFI_UNSUPPORTED;
+    if (question == attempts_formset::kPickQuestion) shown = kept;
+    if (question == attempts_formset::kKeepQuestion) kept = BrowsersCopy();
+    return EFI_SUCCESS;
+  }
+
+  static Store BrowsersCopy() {
+    auto* const browser = LocateProtocol<EFI_FORM_BROWSER2_PROTOCOL>();
+    std::u16string results(400, u'\0');
+    size_t size = results.size() * sizeof(char16_t);
+    browser->BrowserCallback(browser, &size, results.data(), true, &Store::kGuid, Store::kName);
+    Store copy{};
+    size_t copy_size = sizeof(copy);
+    const char16_t* progress = nullptr;
+    HiiConfigRouting()->ConfigToBlock(HiiConfigRouting(), results.c_str(),
+                                      MutableBytesOf(copy).data(), &copy_size, &progress);
+    return copy;
+  }
+
+  static EFI_STATUS Install() {
+    static const DevicePath path =
+        DevicePath{}.Append(NodeKind::kHardwareVendor, BytesOf(Store::kGuid));
+    static Self access{Extract, Route, Callback};
+    EFI_HANDLE driver = nullptr;
+    RETURN_IF_FAILED(BootServices().InstallProtocolInterface(
+        &driver, &EFI_DEVICE_PATH_PROTOCOL::kGuid, EFI_NATIVE_INTERFACE,
+        const_cast<EFI_DEVICE_PATH_PROTOCOL*>(path.Get())));
+    RETURN_IF_FAILED(BootServices().InstallProtocolInterface(&driver, &Self::kGuid,
+                                                             EFI_NATIVE_INTERFACE, &access));
+    EFI_HII_HANDLE handle = nullptr;
+    return HiiDatabase()->NewPackageList(HiiDatabase(),
+                                         reinterpret_cast<const EFI_HII_PACKAGE_LIST_HEADER*>(
+                                             attempts_formset::PackageList().data()),
+                                         driver, &handle);
+  }
+
+  static inline Store shown;  // Nothing until an attempt is picked.
+  static inline Store kept;
+};
+
+// The driver is there when setup starts, as the network drivers are.
+class DriverSavingTest : public SetupFixture {
+ protected:
+  void SetUp() override {
+    AttemptDriver::shown = {};
+    AttemptDriver::kept = {.retries = 9, .timeout = 4000};
+    machine_.Boot();
+    ASSERT_EQ(machine_.Call(AttemptDriver::Install), EFI_SUCCESS);
+    machine_.Press(SCAN_DELETE);
+    machine_.WaitForSetup();
+  }
+
+  bool ResetsInTheEnd() { return machine_.RunToEnd() && machine_.reset().has_value(); }
+};
+
+TEST_F(DriverSavingTest, ADriversFormListsTheUsersChangesAloneAndTellsWhatItsDriverDidNotKeep) {
+  Edited().lighting = 0;
+  machine_.OpenTab(u"Advanced");
+  machine_.OpenRow(u"Driver Settings");
+  machine_.OpenRow(u"Attempts");
+  machine_.OpenRow(u"Attempt 1");
+  ASSERT_TRUE(machine_.Shows(u"4000"));
+  machine_.Enter(u"Establishing Timeout", u"5000");
+  const Lines changes{
+      u"RGB Lighting [Enabled]->[Disabled]",
+      u"Establishing Timeout [4000]->[5000]",
+  };
+  EXPECT_EQ(setup::CollectChanges(), changes);
+
+  machine_.Press(SCAN_F10);
+  EXPECT_TRUE(machine_.Shows(changes[1]));
+  machine_.Press(fake::kEnter);
+  EXPECT_TRUE(machine_.Shows(u"Settings not kept"));
+  EXPECT_TRUE(
+      machine_.Shows(u"The driver of \"Attempt Settings\" did not keep Establishing "
+                     u"Timeout. The form's own save command keeps them."));
+  machine_.Press(fake::kEnter);
+  ASSERT_TRUE(ResetsInTheEnd());
+  EXPECT_EQ(AttemptDriver::kept.timeout, 4000);
+  EXPECT_EQ(Stored().lighting, 0);
+  machine_.EnterSetup();
+  const Lines log = setup::ReadChangeLog();
+  ASSERT_EQ(log.size(), 2U);
+  EXPECT_EQ(log[1], changes[0]);
 }
 
 TEST_F(SavingTest, EveryReviewWithChangesIsLoggedAndShownAfterTheReset) {
@@ -258,7 +373,7 @@ TEST_F(PriorityReviewTest, EachPositionThatTheSaveChangesIsListedAndLogged) {
       {u"Delete Options",
        u"Delete Boot Option",
        u"Gamma",
-       {u"Boot Option #3 [Gamma]->[Hard Disk DISK]", u"Boot Option #4 [Hard Disk DISK]->[]"},
+       {u"Boot Option #3 [Gamma]->[Hard Disk DISK]", u"Boot Option #4 [Hard Disk DISK]->[Deleted]"},
        kBootOrderVariable,
        {1, 2, 4}},
       {u"Driver Priorities",
@@ -288,6 +403,36 @@ TEST_F(PriorityReviewTest, EachPositionThatTheSaveChangesIsListedAndLogged) {
     const Lines log = setup::ReadChangeLog();
     ASSERT_FALSE(log.empty());
     EXPECT_EQ(Lines(log.begin() + 1, log.end()), test.lines);
+  }
+}
+
+TEST(ChangeLineTest, ALongTextIsShortenedInsideItsBracketsAndBothValuesAreSeen) {
+  const std::u16string long_name(204, u'n');
+  const std::u16string long_prompt(120, u'p');
+  const struct {
+    std::u16string_view prompt;
+    std::u16string_view before;
+    std::u16string_view now;
+    std::u16string line;
+  } cases[] = {
+      {u"Boot Option #1", u"Alpha", u"Beta", u"Boot Option #1 [Alpha]->[Beta]"},
+      // The short value stays whole, and the long one takes the rest of the line.
+      {u"Boot Option #1", long_name, u"Beta",
+       u"Boot Option #1 [" + std::u16string(71, u'n') + u"...]->[Beta]"},
+      {u"Boot Option #6", u"Beta", long_name,
+       u"Boot Option #6 [Beta]->[" + std::u16string(71, u'n') + u"...]"},
+      {u"Name", long_name, long_name,
+       u"Name [" + std::u16string(41, u'n') + u"...]->[" + std::u16string(41, u'n') + u"...]"},
+      // A prompt keeps a third of the line when the values need the rest.
+      {long_prompt, long_name, u"x",
+       std::u16string(27, u'p') + u"... [" + std::u16string(58, u'n') + u"...]->[x]"},
+      {long_prompt, u"a", u"b", std::u16string(87, u'p') + u"... [a]->[b]"},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(Utf8(test.line));
+    const std::u16string line = setup::ChangeLine(test.prompt, test.before, test.now);
+    EXPECT_EQ(line, test.line);
+    EXPECT_LE(line.size(), setup::kMaxSettingLineLength);
   }
 }
 
