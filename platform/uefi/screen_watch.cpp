@@ -14,8 +14,9 @@ using Graphics = EFI_GRAPHICS_OUTPUT_PROTOCOL;
 using Text = EFI_SIMPLE_TEXT_OUTPUT_PROTOCOL;
 
 // A table of an output that the watch has stood in front of, and the operations that it found
-// there: those it passes every call on to, for good. The mode record that the table had tells a
-// table that came back from another output that took its place.
+// there: those it passes every call on to, for good. `real.Mode` is the table's mode record: a
+// table at this place with another record belongs to another output, and one at another place
+// with this record is a copy of this one.
 template <typename Output>
 struct Noted {
   Output* table;
