@@ -1,7 +1,6 @@
 #include "platform/uefi/screen_watch.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "platform/base/instance.h"
 #include "platform/uefi/protocol.h"
@@ -14,39 +13,56 @@ namespace {
 using Graphics = EFI_GRAPHICS_OUTPUT_PROTOCOL;
 using Text = EFI_SIMPLE_TEXT_OUTPUT_PROTOCOL;
 
-// An output that the watch stands in front of, and the operations that it found there.
+// A table of an output that the watch has stood in front of, and the operations that it found
+// there: those it passes every call on to, for good. `real.Mode` is the table's mode record: a
+// table at this place with another record belongs to another output, and one at another place
+// with this record is a copy of this one.
 template <typename Output>
-struct Watched {
-  Output* output;
-  Output original;
+struct Noted {
+  Output* table;
+  Output real;
 };
 
 struct Watching {
   int depth = 0;
   uint64_t drawings = 0;
-  std::vector<Watched<Graphics>> graphics;
-  std::vector<Watched<Text>> texts;
-  // Outputs that were no longer installed when a watch looked. One may come back at its old place
-  // with the watch's operations still in its table, which then still lead to the real ones.
-  std::vector<Watched<Graphics>> gone_graphics;
-  std::vector<Watched<Text>> gone_texts;
+  // Kept when an output goes, as it may come back with the watch or a wrapper in its table.
+  std::vector<Noted<Graphics>> graphics;
+  std::vector<Noted<Text>> texts;
 };
 
-std::vector<Watched<Graphics>>& WatchedList(const Graphics*) {
-  return Instance<Watching>().graphics;
-}
-std::vector<Watched<Text>>& WatchedList(const Text*) { return Instance<Watching>().texts; }
-std::vector<Watched<Graphics>>& GoneList(const Graphics*) {
-  return Instance<Watching>().gone_graphics;
-}
-std::vector<Watched<Text>>& GoneList(const Text*) { return Instance<Watching>().gone_texts; }
+std::vector<Noted<Graphics>>& NotesOf(const Graphics*) { return Instance<Watching>().graphics; }
+std::vector<Noted<Text>>& NotesOf(const Text*) { return Instance<Watching>().texts; }
 
+// What was noted for this table: at its place with its mode record, else for a table with its
+// mode record at another place (it has been copied there), else, for a table that holds the
+// watch's own operation, at its place (its mode record has changed).
+template <typename Output>
+Noted<Output>* Find(const Output& table, bool holds_watch) {
+  auto& notes = NotesOf(&table);
+  const auto first = [&notes](auto matches) -> Noted<Output>* {
+    const auto found = std::ranges::find_if(notes, matches);
+    return found == notes.end() ? nullptr : &*found;
+  };
+  const auto at_place = [&](const Noted<Output>& noted) { return noted.table == &table; };
+  const auto same_mode = [&](const Noted<Output>& noted) { return noted.real.Mode == table.Mode; };
+  if (auto* const noted =
+          first([&](const auto& noted) { return at_place(noted) && same_mode(noted); })) {
+    return noted;
+  }
+  if (table.Mode != nullptr) {
+    if (auto* const noted = first(same_mode)) return noted;
+  }
+  return holds_watch ? first(at_place) : nullptr;
+}
+
+// Only the watch's own operations call this, so `self` is a table that the watch stood in front
+// of, or a copy of one.
 template <typename Output, typename Operation, typename... Arguments>
 EFI_STATUS Forward(Output* self, Operation Output::* operation, Arguments... arguments) {
-  auto& list = WatchedList(self);
-  const auto entry = std::ranges::find(list, self, &Watched<Output>::output);
-  if (entry == list.end() || entry->original.*operation == nullptr) return EFI_UNSUPPORTED;
-  return (entry->original.*operation)(self, arguments...);
+  const Noted<Output>* const noted = Find(*self, true);
+  if (noted == nullptr || noted->real.*operation == nullptr) return EFI_UNSUPPORTED;
+  return (noted->real.*operation)(self, arguments...);
 }
 
 void NoteDrawing() {
@@ -110,35 +126,37 @@ void ForEachOperation(const Text*, Visit visit) {
   visit(&Text::EnableCursor, WatchedEnableCursor);
 }
 
-// The watch stands in front of an output once, and stays: whoever steps in front of it later
-// reaches the real operation through the watch, and may leave its own in the table. The watch steps
-// in again only where the table holds the very operation that it noted, so no call passes it twice.
 template <typename Output>
-void StepIn(Output& output) {
-  auto& list = WatchedList(&output);
-  if (const auto entry = std::ranges::find(list, &output, &Watched<Output>::output);
-      entry != list.end()) {
-    ForEachOperation(&output, [&](auto operation, auto watched) {
-      const auto noted = entry->original.*operation;
-      if (noted != nullptr && output.*operation == noted) output.*operation = watched;
-    });
-    return;
-  }
+bool HoldsWatch(const Output& table) {
+  bool holds = false;
+  ForEachOperation(
+      &table, [&](auto operation, auto watched) { holds = holds || table.*operation == watched; });
+  return holds;
+}
 
-  auto& gone = GoneList(&output);
-  const auto earlier = std::ranges::find(gone, &output, &Watched<Output>::output);
-  Watched<Output> noted{&output, {}};
-  ForEachOperation(&output, [&](auto operation, auto watched) {
-    if (output.*operation != watched) {
-      noted.original.*operation = std::exchange(output.*operation, watched);
-    } else if (earlier != gone.end()) {
-      // Only an output that the watch stood in front of holds its operation: this one has come
-      // back, and its real operation is the one noted for it then.
-      noted.original.*operation = earlier->original.*operation;
-    }
+// The watch stands in front of an output once, and stays: whoever steps in front of it later
+// reaches the real operation through the watch, and may leave its own in the table, also while the
+// output is away. The watch steps in again only where the table holds the very operation that it
+// noted, so no call passes it twice, and it never takes its own operation for a real one.
+template <typename Output>
+void StepIn(Output& table) {
+  auto& notes = NotesOf(&table);
+  Noted<Output>* noted = Find(table, HoldsWatch(table));
+  if (noted == nullptr || noted->table != &table) {
+    // New here, or copied here: whatever was noted at this place was another output's.
+    Output real = noted != nullptr ? noted->real : Output{};
+    std::erase_if(notes, [&](const Noted<Output>& old) { return old.table == &table; });
+    noted = &notes.emplace_back(Noted<Output>{&table, real});
+  }
+  noted->real.Mode = table.Mode;
+
+  ForEachOperation(&table, [&](auto operation, auto watched) {
+    const auto found = table.*operation;
+    if (found == nullptr || found == watched) return;
+    auto& real = noted->real.*operation;
+    if (real == nullptr) real = found;
+    if (found == real) table.*operation = watched;
   });
-  if (earlier != gone.end()) gone.erase(earlier);
-  list.push_back(noted);
 }
 
 // Those that are installed now.
@@ -162,23 +180,9 @@ std::vector<Text*> TextOutputs() {
   return outputs;
 }
 
-// An output that has gone is never touched again, as its memory may have been freed; another one
-// may come at the same place, and what was noted for the old one is not its.
-template <typename Output>
-void ForgetGone(const std::vector<Output*>& installed) {
-  auto& gone = GoneList(static_cast<const Output*>(nullptr));
-  std::erase_if(
-      WatchedList(static_cast<const Output*>(nullptr)), [&](const Watched<Output>& entry) {
-        if (std::ranges::find(installed, entry.output) != installed.end()) return false;
-        std::erase_if(gone, [&](const Watched<Output>& old) { return old.output == entry.output; });
-        gone.push_back(entry);
-        return true;
-      });
-}
-
+// An output that has gone is never touched, as its memory may have been freed.
 template <typename Output>
 void StandInFront(const std::vector<Output*>& installed) {
-  ForgetGone(installed);
   for (Output* const output : installed) StepIn(*output);
 }
 
@@ -203,11 +207,7 @@ ScreenWatch::ScreenWatch()
 }
 
 // The watch stays in front of the outputs, for whoever stepped in front of it meanwhile.
-ScreenWatch::~ScreenWatch() {
-  if (--Instance<Watching>().depth != 0) return;
-  ForgetGone(Outputs<Graphics>());
-  ForgetGone(TextOutputs());
-}
+ScreenWatch::~ScreenWatch() { --Instance<Watching>().depth; }
 
 bool ScreenWatch::SawDrawing() const {
   return Instance<Watching>().drawings != drawings_at_start_ || GraphicsModes() != modes_at_start_;

@@ -8,13 +8,19 @@
 
 // The outermost watch stands in front of the operations that draw or set a mode, of every graphics
 // and text output installed, and stays there for good; drawing is counted only while a watch
-// lives. Watches nest, and only the outermost one looks for outputs that came or went. Code that
-// puts its own operation in front of the watch's still reaches the screen through the watch, so
-// its drawing counts. What the watch cannot see: code that took an operation from the table before
-// the watch stood there and calls it directly, or puts it in front of the watch's; and an output
-// replaced by another at the same place while one watch lives, whose operations are then taken for
-// a wrapper of the old one's. Reading the screen, querying modes, colours and the cursor's place
-// are not drawing; showing the cursor is.
+// lives. Watches nest, and only the outermost one looks for outputs that came. The watch keeps the
+// real operations that it found in each table, also after the output has gone, so wherever other
+// code puts its own operation in front of the watch's, and however outputs go and come back, every
+// call passes the watch once and reaches the real operation once. A table is known by its place and
+// its mode record; a copy at another place with the same mode record is the same output.
+// What the watch cannot see:
+// - code that took an operation from a table before the watch stood there, and calls it directly
+//   or from a wrapper that it puts in the table;
+// - an output that takes over the mode record of one watched before it (or its place, both
+//   without a mode record): its own operations are taken for wrappers in front of the watch's.
+// A copy of a table that holds the watch's operations, given a mode record of its own, fails them.
+// Reading the screen, querying modes, colours and the cursor's place are not drawing; showing the
+// cursor is.
 class ScreenWatch {
  public:
   ScreenWatch();

@@ -21,7 +21,8 @@ namespace {
 // Software, a boot-services driver, waiting for the user's input.
 constexpr uint32_t kInputWaitProgressCode = 0x03050006;
 // After other code has had the screen, a user who answers it goes on typing for about as long; the
-// keys of a quick answer may come together in any turn of it, a slow one included.
+// keys of a quick answer may come together in any turn of it, a slow one included. Keys that come
+// later are a held key's repeats, however many there are.
 constexpr uint64_t kKeepKeysMs = 1000;
 
 }  // namespace
@@ -84,12 +85,13 @@ void CApplication::RenderAndPoll() {
 }
 
 void CApplication::PollKeys() {
+  if (keeping_keys_since_ms_ && GetTickMs() - *keeping_keys_since_ms_ >= kKeepKeysMs) {
+    keep_queued_keys_ = false;
+    keeping_keys_since_ms_.reset();
+  }
   // A slow repaint must not leave a backlog of repeated keys.
   const auto key = ReadKey(keep_queued_keys_ ? QueuedKeys::kKeep : QueuedKeys::kDiscard);
-  if (key) return DispatchKey(*key);
-  if (keep_queued_keys_ && GetTickMs() - keeping_keys_since_ms_.value_or(0) >= kKeepKeysMs) {
-    keep_queued_keys_ = false;
-  }
+  if (key) DispatchKey(*key);
 }
 
 void CApplication::DispatchKey(const KEY_RECORD& key) {

@@ -1,6 +1,6 @@
 // The loops that drive the graphical front end. There is no thread and no timer event behind them:
 // each turn paints what changed, steps the animations, reads one key and the pointer, and fires the
-// timers that are due. Keys that wait behind the one read are dropped, except for a while after
+// timers that are due. Keys that wait behind the one read are dropped, except for a second after
 // other code has had the screen.
 
 #pragma once
@@ -47,9 +47,9 @@ class CApplication {
   // platform that input is awaited.
   void DropKeysTypedBeforeNextFrame() { drop_typed_ahead_keys_ = true; }
   // For when code that is not ours has had the screen. What was typed while it ran, during the
-  // slow repaint after it, and in the moment after that, is the user's answer to what was shown:
-  // every waiting key is read, one a turn, until a turn finds none once that moment has passed,
-  // and only then are the keys behind the one read dropped again.
+  // slow repaint after it, and in the second after that, is the user's answer to what was shown:
+  // every waiting key is read, one a turn, until that second has passed, whether or not keys keep
+  // coming; then the keys behind the one read are dropped again.
   void KeepQueuedKeys() {
     keep_queued_keys_ = true;
     keeping_keys_since_ms_.reset();
@@ -100,7 +100,8 @@ class CApplication {
   bool page_reshow_requested_ = false;
   bool drop_typed_ahead_keys_ = false;
   bool keep_queued_keys_ = false;
-  std::optional<uint64_t> keeping_keys_since_ms_;  // From the first frame after the other code.
+  // From the first frame after the other code; unset until then.
+  std::optional<uint64_t> keeping_keys_since_ms_;
 
   KEY_RECORD last_key_{};
 

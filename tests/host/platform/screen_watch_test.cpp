@@ -129,26 +129,39 @@ EFI_STATUS EFIAPI WrappedOutputString(Text* self, const char16_t* text) {
                                                 [&](auto next) { return next(self, text); });
 }
 
-// What a case needs of the operation that foreign code wraps.
+// What a case needs of the operation that foreign code wraps. The output is the test's own, so
+// that it can go and come back; its real operation only counts the calls that reach it.
 struct WrapsBlt {
+  using Output = Graphics;
+  using Mode = EFI_GRAPHICS_OUTPUT_PROTOCOL_MODE;
   using Operation = decltype(Graphics::Blt);
+  static constexpr Operation Output::* kSlot = &Graphics::Blt;
   static constexpr std::array<Operation, kWrappers> kWrapped{WrappedBlt<0>, WrappedBlt<1>};
-  static Operation& Slot() { return LocateProtocol<Graphics>()->Blt; }
-  static void Draw() {
-    Graphics* const output = LocateProtocol<Graphics>();
-    EFI_GRAPHICS_OUTPUT_BLT_PIXEL grey{0x80, 0x80, 0x80, 0};
-    output->Blt(output, &grey, EfiBltVideoFill, 0, 0, 40, 40, 8, 8, 0);
+  // A graphics output that comes or goes may leave another mode on the screen.
+  static constexpr bool kComingAndGoingCounts = true;
+  static EFI_STATUS EFIAPI Real(Graphics*, EFI_GRAPHICS_OUTPUT_BLT_PIXEL*,
+                                EFI_GRAPHICS_OUTPUT_BLT_OPERATION, size_t, size_t, size_t, size_t,
+                                size_t, size_t, size_t) {
+    return ++reached, EFI_SUCCESS;
   }
-  static size_t Shown(fake::Machine& machine) { return machine.display().blt_count(); }
+  static void Draw(Graphics& output) {
+    EFI_GRAPHICS_OUTPUT_BLT_PIXEL grey{0x80, 0x80, 0x80, 0};
+    output.Blt(&output, &grey, EfiBltVideoFill, 0, 0, 40, 40, 8, 8, 0);
+  }
+  static inline int reached = 0;
 };
 
 struct WrapsOutputString {
+  using Output = Text;
+  using Mode = EFI_SIMPLE_TEXT_OUTPUT_MODE;
   using Operation = decltype(Text::OutputString);
+  static constexpr Operation Output::* kSlot = &Text::OutputString;
   static constexpr std::array<Operation, kWrappers> kWrapped{WrappedOutputString<0>,
                                                              WrappedOutputString<1>};
-  static Operation& Slot() { return SystemTable().ConOut->OutputString; }
-  static void Draw() { SystemTable().ConOut->OutputString(SystemTable().ConOut, u"x"); }
-  static size_t Shown(fake::Machine& machine) { return machine.console().transcript().size(); }
+  static constexpr bool kComingAndGoingCounts = false;
+  static EFI_STATUS EFIAPI Real(Text*, const char16_t*) { return ++reached, EFI_SUCCESS; }
+  static void Draw(Text& output) { output.OutputString(&output, u"x"); }
+  static inline int reached = 0;
 };
 
 // What foreign code does while one watch lives, before it draws.
@@ -157,19 +170,76 @@ enum class Foreign {
   kWrap,         // The next wrapper steps in front of what is there.
   kUnwrap,       // The last wrapper puts back what it found.
   kPutBackReal,  // Code that took the real operation before any watch puts it back.
+  kGo,           // The output is uninstalled; its table stays where it is.
+  kComeBack,     // The same table is installed again.
+  kMove,         // A copy of the table, as it is, is installed at another place.
+  kShare,        // The table is installed on a second handle as well.
 };
 
 template <typename Wraps>
 class ForeignWrapperTest : public testing::Test {
  protected:
+  using Output = typename Wraps::Output;
+
+  typename Wraps::Operation& Slot() { return table_->*Wraps::kSlot; }
+  void Draw() { Wraps::Draw(*table_); }
+  void Install(InstalledProtocol& installed) {
+    auto result = InstalledProtocol::Install(nullptr, table_);
+    ASSERT_TRUE(result);
+    installed = std::move(*result);
+  }
+  // Each case starts with the output installed once, with its real operation.
+  void Restart() {
+    installed_.Uninstall();
+    shared_.Uninstall();
+    home_ = {};
+    home_.*Wraps::kSlot = Wraps::Real;
+    home_.Mode = &mode_;
+    table_ = &home_;
+    Install(installed_);
+  }
+  void Do(Foreign foreign) {
+    switch (foreign) {
+      case Foreign::kNothing: break;
+      case Foreign::kWrap:
+        Wrappers<typename Wraps::Operation>::next[wrapped_] =
+            std::exchange(Slot(), Wraps::kWrapped[wrapped_]);
+        ++wrapped_;
+        break;
+      case Foreign::kUnwrap:
+        --wrapped_;
+        Slot() = Wrappers<typename Wraps::Operation>::next[wrapped_];
+        break;
+      case Foreign::kPutBackReal:
+        Slot() = Wraps::Real;
+        wrapped_ = 0;
+        break;
+      case Foreign::kGo: installed_.Uninstall(); break;
+      case Foreign::kComeBack: Install(installed_); break;
+      case Foreign::kMove:
+        elsewhere_ = *table_;
+        table_ = &elsewhere_;
+        Install(installed_);
+        break;
+      case Foreign::kShare: Install(shared_); break;
+    }
+  }
+
   fake::Machine machine_;
+  typename Wraps::Mode mode_{};
+  Output home_{};
+  Output elsewhere_{};
+  Output* table_ = &home_;
+  int wrapped_ = 0;
+  InstalledProtocol installed_;
+  InstalledProtocol shared_;
 };
 
 using WrappedOperations = testing::Types<WrapsBlt, WrapsOutputString>;
 TYPED_TEST_SUITE(ForeignWrapperTest, WrappedOperations);
 
-// Whatever is left in front of the watch, each drawing reaches the screen once, and is counted by
-// the watch that is open while it happens.
+// Whatever is left in front of the watch, and however the output goes and comes back, each drawing
+// reaches the screen once, and is counted by the watch that is open while it happens.
 TYPED_TEST(ForeignWrapperTest, EachDrawingReachesTheScreenOnceAndIsCountedOnlyWhileWatched) {
   using Wraps = TypeParam;
   using enum Foreign;
@@ -184,45 +254,37 @@ TYPED_TEST(ForeignWrapperTest, EachDrawingReachesTheScreenOnceAndIsCountedOnlyWh
       {"the later of two wrappers removed", {kWrap, kWrap, kUnwrap, kNothing}},
       {"the real operation put back", {kWrap, kPutBackReal, kNothing}},
       {"the real operation put back and wrapped again", {kWrap, kPutBackReal, kWrap, kNothing}},
+      {"gone and back with a wrapper in front", {kWrap, kGo, kComeBack, kNothing}},
+      {"gone and back twice, wrapped again between",
+       {kWrap, kGo, kComeBack, kWrap, kGo, kComeBack, kNothing}},
+      {"a wrapper added while the output was away", {kGo, kWrap, kComeBack, kNothing}},
+      {"back at another place, copied with the wrapper in it", {kWrap, kGo, kMove, kNothing}},
+      {"a table on two handles, one of which goes and comes back",
+       {kShare, kWrap, kGo, kComeBack, kNothing}},
   };
-  const auto real = Wraps::Slot();
   for (const auto& test_case : kCases) {
     SCOPED_TRACE(test_case.what);
-    auto& slots = Wrappers<typename Wraps::Operation>::state;
-    slots = {};
-    int wrapped = 0;
+    Wrappers<typename Wraps::Operation>::state = {};
+    this->wrapped_ = 0;
+    this->Restart();
     for (const Foreign foreign : test_case.watches) {
-      const size_t shown = Wraps::Shown(this->machine_);
+      const int reached = Wraps::reached;
       const ScreenWatch watch;
-      switch (foreign) {
-        case kNothing: break;
-        case kWrap:
-          Wrappers<typename Wraps::Operation>::next[wrapped] =
-              std::exchange(Wraps::Slot(), Wraps::kWrapped[wrapped]);
-          ++wrapped;
-          break;
-        case kUnwrap:
-          --wrapped;
-          Wraps::Slot() = Wrappers<typename Wraps::Operation>::next[wrapped];
-          break;
-        case kPutBackReal:
-          Wraps::Slot() = real;
-          wrapped = 0;
-          break;
-      }
-      EXPECT_FALSE(watch.SawDrawing());
-      Wraps::Draw();
-      EXPECT_EQ(Wraps::Shown(this->machine_), shown + 1);
+      this->Do(foreign);
+      const bool came_or_went =
+          foreign == kGo || foreign == kComeBack || foreign == kMove || foreign == kShare;
+      EXPECT_EQ(watch.SawDrawing(), came_or_went && Wraps::kComingAndGoingCounts);
+      this->Draw();
+      EXPECT_EQ(Wraps::reached, reached + 1);
       // The real operation, called straight from the table, is seen from the next watch on.
       EXPECT_EQ(watch.SawDrawing(), foreign != kPutBackReal);
     }
 
-    const size_t shown = Wraps::Shown(this->machine_);
-    Wraps::Draw();
-    EXPECT_EQ(Wraps::Shown(this->machine_), shown + 1) << "drawn outside a watch";
+    const int reached = Wraps::reached;
+    this->Draw();
+    EXPECT_EQ(Wraps::reached, reached + 1) << "drawn outside a watch";
     const ScreenWatch quiet;
     EXPECT_FALSE(quiet.SawDrawing());
-    Wraps::Slot() = real;
   }
 }
 
@@ -246,6 +308,7 @@ struct SpareOutput {
   static inline int old_calls = 0;
   static inline int new_calls = 0;
   EFI_GRAPHICS_OUTPUT_PROTOCOL_MODE mode{};
+  EFI_GRAPHICS_OUTPUT_PROTOCOL_MODE other_mode{};
   Graphics output{.Blt = Old, .Mode = &mode};
 };
 
@@ -262,8 +325,8 @@ TEST_F(ScreenWatchTest, AnOutputThatWentIsNotTouchedAndAnotherAtItsPlaceKeepsIts
     installed->Uninstall();
   }
 
-  // Whatever the watch noted for it, the memory is another output's now.
-  spare.output = {.Blt = SpareOutput::New, .Mode = &spare.mode};
+  // Whatever the watch noted for it, the memory is another output's now, with a mode of its own.
+  spare.output = {.Blt = SpareOutput::New, .Mode = &spare.other_mode};
   {
     const ScreenWatch watch;
     EXPECT_EQ(spare.output.Blt, SpareOutput::New) << "a watch touched an output that had gone";

@@ -48,7 +48,17 @@ TEST_F(ApplicationTest, ReadsOneKeyPerTurnThroughTheHostsKeyMap) {
   EXPECT_EQ(App().GetLastKey().character, u'j');
 }
 
-TEST_F(ApplicationTest, KeepsEveryQueuedKeyForAMomentAfterOtherCodeAndThenThinsThemAgain) {
+// Setup is entered long after power-on, so the second after other code is not near the clock's
+// start.
+class KeysAfterOtherCodeTest : public ApplicationTest {
+ protected:
+  KeysAfterOtherCodeTest() {
+    machine_.RunFor(5h);
+    Turn();
+  }
+};
+
+TEST_F(KeysAfterOtherCodeTest, EveryQueuedKeyIsKeptForASecondAndThenThinnedAgain) {
   App().KeepQueuedKeys();
   machine_.keyboard().Strike(u'j');
   machine_.keyboard().Strike(SCAN_UP);
@@ -76,6 +86,28 @@ TEST_F(ApplicationTest, KeepsEveryQueuedKeyForAMomentAfterOtherCodeAndThenThinsT
   Turn();
   EXPECT_THAT(page_.actions,
               ElementsAre(ACTION_DOWN, ACTION_UP, ACTION_DOWN, ACTION_UP, ACTION_DOWN, ACTION_UP));
+}
+
+// A key held down after a driver's popup repeats faster than slow turns take keys. Once the second
+// has passed, the backlog is thinned at once rather than run on after the key is let go.
+TEST_F(KeysAfterOtherCodeTest, AKeyHeldOnAfterOtherCodeLeavesNoBacklogOnceTheSecondHasPassed) {
+  constexpr int kTurnsHeld = 150;
+  App().KeepQueuedKeys();
+  for (int turn = 0; turn < kTurnsHeld; ++turn) {
+    machine_.keyboard().Strike(u'j');
+    machine_.keyboard().Strike(u'j');
+    machine_.clock().Advance(20ms);
+    Turn();
+  }
+  // One a turn, whether kept or thinned.
+  EXPECT_EQ(page_.actions.size(), size_t{kTurnsHeld});
+
+  for (int turn = 0; turn < 10; ++turn) {
+    machine_.clock().Advance(20ms);
+    Turn();
+  }
+  EXPECT_LE(page_.actions.size(), size_t{kTurnsHeld + 1}) << "keys ran on after the key was let go";
+  EXPECT_EQ(machine_.keyboard().waiting_keys(), 0u);
 }
 
 TEST_F(ApplicationTest, WheelActsAsArrowKeysWhateverWasHeldWithTheLastKey) {
