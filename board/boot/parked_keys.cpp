@@ -5,10 +5,17 @@
 #include "platform/base/byte_writer.h"
 
 namespace board {
+namespace {
+
+// Without runtime access, so that no operating system can read or change the record.
+constexpr uint32_t kRecordAttributes = kStored;
+
+}  // namespace
 
 std::vector<StoredHotKey> ReadParkedKeys() {
-  const auto record = ReadVariableAlloc(kParkedKeysVariable);
-  if (!record) return {};
+  uint32_t attributes = 0;
+  const auto record = ReadVariableAlloc(kParkedKeysVariable, &attributes);
+  if (!record || attributes != kRecordAttributes) return {};
   std::vector<StoredHotKey> keys;
   ByteReader in{*record};
   while (in.Ok() && !in.AtEnd()) {
@@ -26,7 +33,12 @@ void WriteParkedKeys(std::span<const StoredHotKey> keys) {
   for (const StoredHotKey& key : keys) {
     out.U16(key.place).U16(static_cast<uint16_t>(key.bytes.size())).Append(key.bytes);
   }
-  UpdateVariable(kParkedKeysVariable, kStored, out.View());
+  // The store keeps the attributes that a variable was made with, so one made with others has to
+  // go first.
+  if (Failed(UpdateVariable(kParkedKeysVariable, kRecordAttributes, out.View()))) {
+    DeleteVariable(kParkedKeysVariable);
+    UpdateVariable(kParkedKeysVariable, kRecordAttributes, out.View());
+  }
 }
 
 }  // namespace board

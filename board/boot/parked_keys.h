@@ -8,9 +8,12 @@
 
 namespace board {
 
-// Empty when there is no record or it is damaged, so that no key is taken for one of the board's
-// on the word of a record that it did not write.
+// Empty when there is no record, when it is damaged, or when it has other attributes than the
+// board gives it: an operating system can write one with runtime access where the board's is
+// missing.
 std::vector<StoredHotKey> ReadParkedKeys();
+// Takes the place of any record, also of one with other attributes, which the store would not
+// let it overwrite.
 void WriteParkedKeys(std::span<const StoredHotKey> keys);
 
 }  // namespace board

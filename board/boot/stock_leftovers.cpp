@@ -1,7 +1,6 @@
 #include "board/boot/stock_leftovers.h"
 
 #include <algorithm>
-#include <iterator>
 
 #include "board/boot/parked_keys.h"
 #include "board/boot/stored_options.h"
@@ -60,11 +59,6 @@ bool Binds(const StockMenu& menu, ByteSpan key) {
   return binding && binding->boot_option == menu.number && binding->boot_option_crc == menu.crc;
 }
 
-bool NamesAnOption(ByteSpan key) {
-  const std::optional<uint16_t> number = HotKeyOption(key);
-  return number && VariableExists({OptionVariableName(u"Boot", *number), kGlobalVariableGuid});
-}
-
 // The keys that the stock firmware wants to find for its menu now, each once, those that are
 // parked already first.
 std::vector<StoredHotKey> CurrentStockKeys(const std::vector<StockMenu>& menus,
@@ -89,46 +83,40 @@ std::vector<StoredHotKey> CurrentStockKeys(const std::vector<StockMenu>& menus,
 // At each start the stock firmware stores its menu's keys again unless it finds them somewhere,
 // and it takes a key with this platform's longer header for a free place. So its own are kept out
 // of the way, at the top places that no other key holds, and do nothing while their option is
-// missing. A key is the board's to move only when it binds the stock menu, or when it is still
-// byte for byte what the board parked there: any other, in either layout and at any place, is the
-// user's and stays as it is. Those parked before the menu moved to another number go, since one
-// of the user's options may have taken the old one; when the menu brought none, the parked ones
-// stay, but none that names an option.
+// missing. A key is the board's to move only when it binds the stock menu, or when it is such a
+// key but for the number of the option: the stock firmware stored it while its menu had that
+// number, which one of the user's options may have taken since. Any other, in either layout and at
+// any place, is the user's and stays as it is. The record only says which of those keys are parked
+// already, to stay where they are: it may have been written by someone else, so it never makes a
+// key the board's, and while the menu is missing no key is.
 void ParkHotKeys(const std::vector<StockMenu>& menus) {
   const std::vector<StoredHotKey> keys = ReadHotKeys();
-  const std::vector<StoredHotKey> parked = ReadParkedKeys();
-  const std::vector<StoredHotKey> current = CurrentStockKeys(menus, keys, parked);
-  // Besides those, the same keys for an option with the same bytes as its menu, only under
-  // another number, are what the stock firmware stored while its menu had that number.
-  const auto is_ours = [&](const StoredHotKey& key) {
-    return Holds(parked, key) ||
-           std::any_of(current.begin(), current.end(), [&](const StoredHotKey& stock) {
-             return DifferAtMostInOption(key.bytes, stock.bytes);
-           });
-  };
-
-  std::vector<StoredHotKey> kept = current;
-  if (kept.empty()) {
-    std::copy_if(keys.begin(), keys.end(), std::back_inserter(kept), [&](const StoredHotKey& key) {
-      return Holds(parked, key) && !NamesAnOption(key.bytes);
-    });
-  }
+  std::vector<StoredHotKey> parked = ReadParkedKeys();
+  std::erase_if(parked, [&](const StoredHotKey& key) {
+    return std::none_of(menus.begin(), menus.end(),
+                        [&](const StockMenu& menu) { return Binds(menu, key.bytes); });
+  });
+  const std::vector<StoredHotKey> kept = CurrentStockKeys(menus, keys, parked);
   for (const StoredHotKey& key : keys) {
-    if (is_ours(key) && !Holds(kept, key)) DeleteKey(key.place);
+    const bool stock = std::any_of(kept.begin(), kept.end(), [&](const StoredHotKey& current) {
+      return DifferAtMostInOption(key.bytes, current.bytes);
+    });
+    if (stock && !Holds(kept, key)) DeleteKey(key.place);
   }
 
+  // One that is as high as it can go already, or cannot be moved, is parked where it is.
   std::vector<StoredHotKey> now_parked;
   uint16_t place = kTopPlace;
   for (const StoredHotKey& key : kept) {
-    if (Holds(parked, key)) {
-      now_parked.push_back(key);
-      continue;
+    if (!Holds(parked, key)) {
+      while (place > key.place && KeyExists(place)) --place;
+      if (place > key.place && Succeeded(WriteKey(place, key.bytes))) {
+        DeleteKey(key.place);
+        now_parked.push_back({place, key.bytes});
+        continue;
+      }
     }
-    while (place > key.place && KeyExists(place)) --place;
-    if (place <= key.place) continue;
-    if (Failed(WriteKey(place, key.bytes))) continue;
-    DeleteKey(key.place);
-    now_parked.push_back({place, key.bytes});
+    now_parked.push_back(key);
   }
   WriteParkedKeys(now_parked);
 }

@@ -6,9 +6,12 @@ import zlib
 import pytest
 
 from tests.qemu.harness.setup_screen import enter_setup, wait_for_setup
-from tests.qemu.harness.variables import (LOAD_OPTION_ACTIVE, LOAD_OPTION_HIDDEN, boot_order,
-                                          boot_variables, file_node, load_option, words)
+from tests.qemu.harness.variables import (BOARD_GUID, LOAD_OPTION_ACTIVE, LOAD_OPTION_HIDDEN,
+                                          boot_order, boot_variables, file_node, load_option,
+                                          words)
+from tools.machine import variable_store
 from tools.machine.disks import DEFAULT_LOADER
+from tools.machine.variable_store import BOOT_SERVICE_ACCESS, NON_VOLATILE, PERSISTENT
 
 ONE_KEY = 0x40000000
 CONTROL_AND_ONE_KEY = ONE_KEY | 0x200
@@ -85,6 +88,16 @@ def test_saves_without_changes_leave_every_option_where_it_was(machine):
     assert boot_variables(machine) == before
 
 
+def parked_places(record: bytes) -> set[str]:
+    """The keys that the board's record of parked keys names."""
+    places, offset = set(), 0
+    while offset < len(record):
+        place, size = struct.unpack_from("<HH", record, offset)
+        places.add(f"Key{place:04X}")
+        offset += 4 + size
+    return places
+
+
 def parked_keys(machine) -> dict[str, int]:
     """The stock menu's hot keys that the board keeps, with the option that each names."""
     return {name: struct.unpack_from("<H", data, 8)[0]
@@ -109,9 +122,12 @@ def test_the_stock_menus_keys_stay_one_pair_that_names_no_option_of_the_users(ma
 
 def test_a_tools_key_at_the_top_place_outlives_the_stock_menus_keys(machine, demo_partition):
     # The first start has parked the stock menu's keys at the top. A tool of the operating system
-    # then writes a key of its own there, in the UEFI standard's layout: F9 for Boot0001.
+    # then writes a key of its own there, in the UEFI standard's layout: F9 for Boot0001. It also
+    # writes a record of parked keys that names its key, as it can where the board's is missing.
     tools = struct.pack("<IIHHH", ONE_KEY, zlib.crc32(machine.variable("Boot0001")), 1, SCAN_F9, 0)
     machine.set_variable("KeyFFFF", tools)
+    machine.set_variable("ParkedHotKeys", struct.pack("<HH", 0xFFFF, len(tools)) + tools,
+                         BOARD_GUID, PERSISTENT)
     machine.power_on()
     assert started(machine) == "Boot0001"
     machine.guest.qmp.command("system_reset")
@@ -123,3 +139,7 @@ def test_a_tools_key_at_the_top_place_outlives_the_stock_menus_keys(machine, dem
     del keys["KeyFFFF"]
     assert sorted(keys) == ["KeyFFFD", "KeyFFFE"]
     assert not any(f"Boot{number:04X}" in boot_variables(machine) for number in keys.values())
+    # The board has put its own record in place of the tool's, one that no operating system sees.
+    record = variable_store.read(machine.hardware.variable_store)["ParkedHotKeys", BOARD_GUID]
+    assert record.attributes == NON_VOLATILE | BOOT_SERVICE_ACCESS
+    assert parked_places(record.data) == {"KeyFFFD", "KeyFFFE"}

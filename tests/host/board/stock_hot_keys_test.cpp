@@ -7,6 +7,7 @@
 #include "board/board.h"
 #include "board/boot/stored_options.h"
 #include "board/variables.h"
+#include "platform/base/byte_reader.h"
 #include "platform/base/byte_writer.h"
 #include "platform/protocols/vendor_key.h"
 #include "platform/uefi/load_option.h"
@@ -112,7 +113,7 @@ std::map<std::string, uint16_t> HotKeys() {
   return keys;
 }
 
-TEST_F(StockHotKeysTest, TheStockMenusKeysAreParkedAsOnePairThatNamesNoOptionOfTheUsers) {
+TEST_F(StockHotKeysTest, TheStockMenusKeysAreParkedAsOnePairThatStartsNoOptionOfTheUsers) {
   const auto key = [](std::u16string_view name) { return VariableId{name, kGlobalVariableGuid}; };
   const auto stock_menu_at = [](uint16_t number) { WriteBootOption(number, StockMenu()); };
   const Bytes users_key =
@@ -145,11 +146,17 @@ TEST_F(StockHotKeysTest, TheStockMenusKeysAreParkedAsOnePairThatNamesNoOptionOfT
   PowerOn(machine.image(), [] {});
   EXPECT_EQ(HotKeys(), parked);
 
-  // No key is left naming an option that has taken the menu's number since.
+  // An option of the user's takes the menu's number. Without the menu the parked keys stay, doing
+  // nothing, and the next start with it parks its keys in their place.
   machine.PowerCycle();
   WriteBootOption(2, {.description = u"The user's too", .path = fake::UsbPath(4)});
   PowerOn(machine.image(), [] {});
-  EXPECT_EQ(HotKeys(), (std::map<std::string, uint16_t>{{"Key0005", 0}, {"KeyFFFB", 0}}));
+  EXPECT_EQ(HotKeys(), parked);
+  machine.PowerCycle();
+  EXPECT_EQ(StartStockFirmware(machine), 1);
+  PowerOn(machine.image(), [] {});
+  EXPECT_EQ(HotKeys(), (std::map<std::string, uint16_t>{
+                           {"Key0005", 0}, {"KeyFFFB", 0}, {"KeyFFFE", 1}, {"KeyFFFF", 1}}));
 }
 
 // Beside keys of the user's at the bottom and at the top places, in either layout: a tool of the
@@ -176,6 +183,25 @@ class BesideUsersKeysTest : public StockHotKeysTest, public testing::WithParamIn
 
   static Keys Parked(uint16_t menu, uint16_t f2_place, uint16_t esc_place) {
     return {{f2_place, StockKey(menu, SCAN_F2)}, {esc_place, StockKey(menu, SCAN_ESC)}};
+  }
+
+  // The board's record: place, size and value of each key.
+  static Bytes Record(const Keys& keys) {
+    ByteWriter record;
+    for (const auto& [place, key] : keys) {
+      record.U16(place).U16(static_cast<uint16_t>(key.size())).Append(key);
+    }
+    return record.Take();
+  }
+  Keys Recorded() {
+    const Bytes record = machine.variables().Get(kParkedKeysVariable).value_or(Bytes{});
+    Keys keys;
+    ByteReader in{record};
+    while (in.Ok() && !in.AtEnd()) {
+      const uint16_t place = in.U16();
+      keys[place] = ToVector(in.Bytes(in.U16()));
+    }
+    return keys;
   }
 
   static constexpr uint16_t kUsers = 1;
@@ -205,7 +231,7 @@ TEST_P(BesideUsersKeysTest, StockKeysAreParkedOnceAtFreePlacesWithTheMenuAndWith
   EXPECT_EQ(StoredKeys(), With(Parked(0, 0xFFFB, 0xFFFC)));
 }
 
-TEST_P(BesideUsersKeysTest, StockKeysFollowTheMenuAndNeverNameAnOptionOfTheUsers) {
+TEST_P(BesideUsersKeysTest, StockKeysFollowTheMenuAndNeverStartAnOptionOfTheUsers) {
   Start();
   EXPECT_EQ(StoredKeys(), With(Parked(0, 0xFFFD, 0xFFFC)));
 
@@ -217,31 +243,62 @@ TEST_P(BesideUsersKeysTest, StockKeysFollowTheMenuAndNeverNameAnOptionOfTheUsers
   EXPECT_EQ(StoredKeys(), With(Parked(menu, 0xFFFD, 0xFFFC)));
   EXPECT_EQ(ReadBootOrder(), (OptionOrder{kUsers}));
 
-  // Without the menu, parked keys that name an option of the user's go.
+  // Without the menu nothing tells its keys, so the parked ones stay, doing nothing: they hold the
+  // menu's CRC, not that of the user's option that took its number. The next start with the menu
+  // parks its keys in their place.
   WriteBootOption(menu, {.description = u"The user's as well", .path = fake::UsbPath(5)});
   Start(false);
-  EXPECT_EQ(StoredKeys(), users_);
+  EXPECT_EQ(StoredKeys(), With(Parked(menu, 0xFFFD, 0xFFFC)));
+  const uint16_t moved = Start().value();
+  EXPECT_EQ(StoredKeys(), With(Parked(moved, 0xFFFD, 0xFFFC)));
 }
 
-TEST_P(BesideUsersKeysTest, NoRecordThatIsDamagedOrNoLongerTrueMakesAKeyTheBoards) {
-  const Bytes parked_f2 = StockKey(0, SCAN_F2);
-  const auto entry = [](ByteWriter& record, uint16_t place, const Bytes& key) -> ByteWriter& {
-    return record.U16(place).U16(static_cast<uint16_t>(key.size())).Append(key);
-  };
-  ByteWriter cut_short;
-  ByteWriter too_long;
-  ByteWriter as_before_the_users;
-  entry(cut_short, 0xFFFF, parked_f2).U16(0xFFFE);
-  too_long.U16(0xFFFF).U16(0xFFFF).Append(parked_f2);
-  entry(entry(as_before_the_users, 0xFFFF, parked_f2), 0xFFFE, StockKey(0, SCAN_ESC));
-  for (const ByteSpan record :
-       {ByteSpan{}, cut_short.View(), too_long.View(), as_before_the_users.View()}) {
-    machine.variables().Set(kParkedKeysVariable, record, kStored);
-    Start(false);
-    EXPECT_EQ(StoredKeys(), users_);
-  }
+// Whatever record the board finds, none makes a key the board's: not a damaged one, nor one that
+// names the user's keys, written with the board's attributes by a tool before the operating
+// system, or with runtime access by the operating system where the board's was missing. Each
+// start with the menu records the pair that the board has parked.
+TEST_P(BesideUsersKeysTest, NoRecordMakesAKeyTheBoardsAndEachStartRecordsWhatIsParked) {
+  const Keys parked = Parked(0, 0xFFFD, 0xFFFC);
   Start();
-  EXPECT_EQ(StoredKeys(), With(Parked(0, 0xFFFD, 0xFFFC)));
+  ASSERT_EQ(StoredKeys(), With(parked));
+
+  const auto naming = [&](std::initializer_list<uint16_t> places) {
+    Keys named;
+    for (const uint16_t place : places) named[place] = users_.at(place);
+    return Record(named);
+  };
+  Bytes cut_short = Record({{0xFFFD, StockKey(0, SCAN_F2)}});
+  cut_short.push_back(0xFD);
+  Bytes too_long = Record({{0xFFFD, StockKey(0, SCAN_F2)}});
+  too_long[2] = 0xFF;
+  const std::pair<const char*, std::optional<Bytes>> records[] = {
+      {"missing", std::nullopt},
+      {"empty", Bytes{}},
+      {"cut short", cut_short},
+      {"too long", too_long},
+      {"as before the user's keys took the top places",
+       Record({{0xFFFF, StockKey(0, SCAN_F2)}, {0xFFFE, StockKey(0, SCAN_ESC)}})},
+      {"naming Key0000", naming({0x0000})},
+      {"naming Key0100", naming({0x0100})},
+      {"naming KeyFFFF and KeyFFFE", naming({0xFFFF, 0xFFFE})},
+  };
+  for (const uint32_t attributes : {kStored, kStoredRuntime}) {
+    for (const auto& [what, record] : records) {
+      SCOPED_TRACE(testing::Message() << what << ", attributes " << attributes);
+      if (record) {
+        machine.variables().Set(kParkedKeysVariable, *record, attributes);
+      } else {
+        machine.variables().Erase(kParkedKeysVariable);
+      }
+      for (const bool with_stock_menu : {true, false, true}) {
+        Start(with_stock_menu);
+        EXPECT_EQ(StoredKeys(), With(parked));
+        if (!with_stock_menu) continue;
+        EXPECT_EQ(machine.variables().AttributesOf(kParkedKeysVariable), kStored);
+        EXPECT_EQ(Recorded(), parked);
+      }
+    }
+  }
 }
 
 }  // namespace
