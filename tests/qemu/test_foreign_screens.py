@@ -103,9 +103,20 @@ def test_a_drivers_popup_goes_and_a_name_with_dashes_reaches_the_driver(machine,
     assert machine.variable("I_NAME") == INITIATOR_NAME.encode() + b"\0"
 
 
-def test_a_uri_with_dashes_reaches_the_http_boot_driver(machine):
+def test_a_short_description_is_refused_and_a_uri_with_dashes_reaches_http_boot(machine):
     machine.hardware.network_card = True
     open_driver_form(machine, "HTTP Boot Configuration")
+    # The driver takes a description of six characters or more.
+    click_row(machine, "Input the description")
+    machine.type("abcde")
+    for way_out in ("enter", "f10"):
+        machine.press(way_out)
+        machine.wait_for_text("The text is too short. The minimum length is 6.")
+        machine.press("enter")
+        machine.wait_until_gone("The text is too short.")
+    machine.wait_for_text("abcde", within=FORM_AREA)
+    machine.type("f")
+    machine.press("enter")
     click_row(machine, "Boot URI")
     machine.type("http://boot-srv/a.efi")
     machine.press("enter")
@@ -114,9 +125,11 @@ def test_a_uri_with_dashes_reaches_the_http_boot_driver(machine):
     machine.press("enter")
     machine.wait_for_boot(2)
     machine.power_off()
-    # The driver makes a boot option of it, whose device path ends in the URI.
+    # The driver makes a boot option of them, whose device path ends in the URI.
     uri = b"http://boot-srv/a.efi\0\x7f\xff\x04\x00"
-    assert any(uri in option for option in boot_variables(machine).values())
+    description = "abcdef".encode("utf-16-le") + b"\0\0"
+    assert any(uri in option and description in option
+               for option in boot_variables(machine).values())
 
 
 def test_a_click_made_while_a_drivers_popup_is_up_does_not_reach_setup_after_it(machine):

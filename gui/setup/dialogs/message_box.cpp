@@ -3,6 +3,7 @@
 #include "engine/saving/confirm_messages.h"
 #include "gui/setup/dialogs/dialog.h"
 #include "gui/setup/pages/node_widgets.h"
+#include "platform/base/format.h"
 #include "platform/protocols/post_screen_services.h"
 #include "resources/strings/common.h"
 #include "resources/strings/dialogs.h"
@@ -70,6 +71,10 @@ bool AskOkCancel(const CONFIRM_MESSAGE& question) {
 
 void ReportInvalidRange() {
   ShowMessage(engine::ConfirmMessage(engine::Confirmation::kInvalidInputRange));
+}
+
+void ReportTextTooShort(size_t min_length) {
+  ShowError(FormatString(GetLocalizedString(str::TextTooShort), min_length));
 }
 
 void ReportLineLimit() { ShowMessage(str::LineLimitTitle, str::LineLimit); }

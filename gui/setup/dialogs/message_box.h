@@ -2,6 +2,7 @@
 // that it found, so a box may open over any page, or over another box.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "gui/setup/dialogs/dialog_text.h"
@@ -27,8 +28,9 @@ bool AskYesNo(const DialogText& title, const DialogText& text);
 void ShowMessage(const CONFIRM_MESSAGE& message);
 bool AskOkCancel(const CONFIRM_MESSAGE& question);
 
-// The two notices of the text fields.
+// The notices of the text fields.
 void ReportInvalidRange();
+void ReportTextTooShort(size_t min_length);
 void ReportLineLimit();
 
 }  // namespace setup

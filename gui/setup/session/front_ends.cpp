@@ -84,6 +84,9 @@ class ToolkitHost final : public toolkit::Host {
   bool InputPanelContains(gfx::Point point) override { return RoutePanelPointer(point); }
 
   void ReportInvalidRange(toolkit::ControlItem* /*item*/) override { setup::ReportInvalidRange(); }
+  void ReportTextTooShort(toolkit::ControlItem* /*item*/, size_t min_length) override {
+    setup::ReportTextTooShort(min_length);
+  }
   void ReportLineLimit() override { setup::ReportLineLimit(); }
 };
 

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "platform/gfx/geometry.h"
@@ -41,6 +42,8 @@ class Host {
 
   // Says that a typed number is out of range, then shows the page again with the focus on `item`.
   virtual void ReportInvalidRange(ControlItem* /*item*/) {}
+  // Says that a typed text is shorter than `min_length`, the least that its value takes.
+  virtual void ReportTextTooShort(ControlItem* /*item*/, size_t /*min_length*/) {}
   // Says that a multi-line text has no room for another line.
   virtual void ReportLineLimit() {}
   // Offered every row chosen in a list box. True when a list popup took it as its answer; the list

@@ -185,6 +185,11 @@ bool CTextEdit::Enter() {
     GetHost().HideInputPanel();
     return true;
   }
+  // A text that is too short is not thrown away: the user mends it or cancels the edit.
+  if (IsTooShort()) {
+    RefuseEntry();
+    return true;
+  }
   return Commit();
 }
 
@@ -197,15 +202,11 @@ bool CTextEdit::CancelEdit() {
   return true;
 }
 
-// As Enter, but an entry that is out of range stays as typed: the user leaving the box has not
+// As Enter, but an entry that is refused stays as typed: the user leaving the box has not
 // seen it yet, and may want to mend it rather than type it again.
 bool CTextEdit::Submit() {
   if (!edited_) return CancelEdit();
-  if (IsRefused()) {
-    const HoldOpenEdit hold;
-    GetHost().ReportInvalidRange(GetId());
-    return false;
-  }
+  if (IsRefused()) return RefuseEntry();
   // As when the focus goes, an emptied entry gives up.
   if (entry_.Empty()) RestoreEntry();
   Commit();
@@ -213,10 +214,30 @@ bool CTextEdit::Submit() {
 }
 
 bool CTextEdit::IsRefused() const {
+  if (entry_.Empty()) return false;
+  if (IsTooShort()) return true;
   const auto range = GetNumberRange();
-  if (!range || entry_.Empty()) return false;
+  if (!range) return false;
   const auto typed = range->Parse(entry_.View());
   return !typed || !range->Contains(*typed);
+}
+
+// The text as stored is not judged again, whatever its length.
+bool CTextEdit::IsTooShort() const {
+  const TextLimits* limits = IsPassword() ? nullptr : GetTextLimits();
+  return limits && entry_.Size() < limits->min_length && entry_.View() != text_.View();
+}
+
+// Says why the entry is not taken, and keeps the edit open through the notice, with the entry as
+// typed. Always false, for Submit.
+bool CTextEdit::RefuseEntry() {
+  const HoldOpenEdit hold;
+  if (IsTooShort()) {
+    GetHost().ReportTextTooShort(GetId(), GetTextLimits()->min_length);
+  } else {
+    GetHost().ReportInvalidRange(GetId());
+  }
+  return false;
 }
 
 bool CTextEdit::MoveCaret(ACTION_CODE action) {

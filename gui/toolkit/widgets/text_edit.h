@@ -8,9 +8,10 @@
 //
 // With PropEnterOpensEdit it keeps to the edit cycle of a form browser: Enter opens an edit, as
 // typing does, and only the next Enter submits it; Esc cancels an open edit and puts the value
-// back; an edit that leaves the value as it was ends without a report. While an edit is open the
-// keys that would move the focus stay in the box: Left, Right, Home and End move the caret, and
-// typing and Backspace work where it is.
+// back; an edit that leaves the value as it was ends without a report, and Enter on a text shorter
+// than its limit leaves the edit open, with a notice. While an edit is open the keys that would
+// move the focus stay in the box: Left, Right, Home and End move the caret, and typing and
+// Backspace work where it is.
 
 #pragma once
 
@@ -29,8 +30,9 @@ inline constexpr uint64_t kTextEditSteppedDown = 1 << 1;
 uint64_t TextEditStepFlags();
 
 // For a click or a command that takes the user away from the focused box: an edit open in it is
-// submitted as Enter does. False when the box refused the entry as out of range; it then keeps the
-// focus and the edit, so that the entry can be mended, and the caller does not go on.
+// submitted as Enter does. False when the box refused the entry, as a number out of range or a text
+// shorter than its limit; it then keeps the focus and the edit, so that the entry can be mended,
+// and the caller does not go on.
 bool SubmitOpenEdit();
 
 // While it lives, an edit open in the focused box stays open when the box loses the focus: for
@@ -89,6 +91,8 @@ class CTextEdit : public CTextField {
   bool CancelEdit();
   bool Submit();
   bool IsRefused() const;
+  bool IsTooShort() const;
+  bool RefuseEntry();
   void EndEdit();
   bool MoveCaret(ACTION_CODE action);
   void MarkEdited();

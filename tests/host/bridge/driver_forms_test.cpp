@@ -24,6 +24,7 @@
 #include "platform/base/format.h"
 #include "platform/hii/hii_protocols.h"
 #include "platform/hii/strings.h"
+#include "platform/protocols/input_panel.h"
 #include "platform/uefi/device_path.h"
 #include "platform/uefi/protocol.h"
 #include "platform/uefi/protocols/form_browser.h"
@@ -703,6 +704,71 @@ TEST_F(DriverEditsTest, AClickOrACommandElsewhereSubmitsAnOpenEditUnlessItIsOutO
   EXPECT_THAT(TakeHeard(),
               ElementsAre(Changing(kNameQuestion, u"iqn.d"), Changed(kNameQuestion, u"iqn.d")));
   EXPECT_FALSE(machine_.Find(u"Timeout"));
+}
+
+TEST_F(DriverEditsTest, ATextShorterThanItsMinimumIsToldAndStaysOpenHoweverItIsLeft) {
+  using edits_formset::kDescriptionQuestion;
+  OpenEdits(u"iqn.a", 1000);
+  const auto open_entry = [] {
+    const PageNode* const node = FocusedNode();
+    const auto* const edit = node ? node->WidgetAs<toolkit::CTextEdit>() : nullptr;
+    return edit && edit->IsEditOpen() ? std::optional{std::u16string{edit->GetEntry()}}
+                                      : std::nullopt;
+  };
+  const std::function<void()> ways_out[] = {
+      [&] { machine_.Press(fake::kEnter); },
+      [&] { machine_.ClickText(u"Timeout"); },
+      [&] { machine_.ClickText(u"LumoMode(F7)"); },
+      [&] { machine_.Press(SCAN_F3); },
+      [&] { machine_.Press(SCAN_F6); },
+      [&] { machine_.Press(SCAN_F7); },
+      [&] { machine_.Press(SCAN_F10); },
+      [&] { machine_.Press(SCAN_F11); },
+  };
+  machine_.FocusRow(u"Description");
+  machine_.Type(u"abcde");
+  for (size_t way = 0; way < std::size(ways_out); ++way) {
+    SCOPED_TRACE(way);
+    ways_out[way]();
+    EXPECT_TRUE(machine_.Shows(u"The text is too short. The minimum length is 6."));
+    machine_.Press(fake::kEnter);
+    machine_.Settle();
+    EXPECT_FALSE(machine_.Find(u"The text is too short"));
+    EXPECT_EQ(open_entry(), u"abcde") << "still open, as typed, and nothing else happened";
+  }
+  EXPECT_THAT(TakeHeard(), ElementsAre());
+
+  machine_.Press(SCAN_ESC);
+  EXPECT_EQ(open_entry(), std::nullopt);
+  machine_.Type(u"abcdef\r");
+  EXPECT_THAT(TakeHeard(), ElementsAre(Changing(kDescriptionQuestion, u"abcdef"),
+                                       Changed(kDescriptionQuestion, u"abcdef")));
+  EXPECT_EQ(std::u16string{Saved().description}, u"abcdef");
+}
+
+TEST_F(DriverEditsTest, TheOnScreenKeyboardTypesIntoAnOpenEditAndSubmitsNothing) {
+  using edits_formset::kNameQuestion;
+  OpenEdits(u"iqn.a", 1000);
+  machine_.FocusRow(u"Name");
+  machine_.Type(u"iqn.b");
+  machine_.ClickText(u"iqn.b");
+  auto* panel = LocateProtocol<InputPanelProtocol>();
+  ASSERT_TRUE(panel && panel->IsShown);
+  uint32_t x = 0;
+  uint32_t y = 0;
+  panel->GetPosition(panel, 0, &y, &x);
+  machine_.Click(x + 20, y + 20 + 36);  // The first key of the second row.
+  machine_.Click(x + 100, y - 5);       // The band it is dragged by.
+  machine_.Settle();
+
+  const auto* const edit = FocusedNode()->WidgetAs<toolkit::CTextEdit>();
+  ASSERT_TRUE(edit);
+  EXPECT_TRUE(edit->IsEditOpen());
+  EXPECT_EQ(edit->GetEntry(), u"iqn.bq");
+  EXPECT_THAT(TakeHeard(), ElementsAre());
+  machine_.Press(fake::kEnter);
+  EXPECT_THAT(TakeHeard(),
+              ElementsAre(Changing(kNameQuestion, u"iqn.bq"), Changed(kNameQuestion, u"iqn.bq")));
 }
 
 TEST_F(DriverEditsTest, AScreenshotLeavesAnOpenEditAsItWas) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "gui/toolkit/runtime/host.h"
 
@@ -14,10 +15,14 @@ struct RecordingHost : Host {
   void ShowInputPanel(InputPanelKind kind) override { panel = kind; }
   void HideInputPanel() override { panel.reset(); }
   void ReportInvalidRange(ControlItem* /*item*/) override { ++range_errors; }
+  void ReportTextTooShort(ControlItem* /*item*/, size_t min_length) override {
+    short_texts.push_back(min_length);
+  }
   void ReportLineLimit() override { ++line_warnings; }
 
   std::optional<InputPanelKind> panel;
   int range_errors = 0;
+  std::vector<size_t> short_texts;  // The least length that each notice told.
   int line_warnings = 0;
 };
 

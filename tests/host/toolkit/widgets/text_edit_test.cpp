@@ -180,6 +180,45 @@ TEST_F(OpenEditTest, LeavingSubmitsAndARefusedNumberKeepsTheEditAndTheFocus) {
   EXPECT_EQ(TakeCommit().value().Number(), 700);
 }
 
+TEST_F(OpenEditTest, ATextShorterThanItsLimitIsToldAndKeptButTheStoredOneIsNotJudged) {
+  const fake::Key kBackspace = fake::kBackspace;
+  const struct {
+    std::initializer_list<fake::Key> keys;
+    bool by_leaving;
+    std::u16string_view entry;  // Still open with it when the text is refused, else as stored.
+    bool refused;
+  } cases[] = {
+      {{u'a', u'b', u'c'}, false, u"abc", true},
+      {{u'a', u'b', u'c'}, true, u"abc", true},
+      {{fake::kEnter, kBackspace}, false, u"x", true},
+      {{fake::kEnter, kBackspace, kBackspace}, false, u"", true},
+      {{fake::kEnter}, false, u"xy", false},
+      {{fake::kEnter, SCAN_END, u'z', kBackspace}, false, u"xy", false},
+      // As when the focus goes, leaving with an emptied entry gives the edit up.
+      {{fake::kEnter, kBackspace, kBackspace}, true, u"xy", false},
+  };
+  for (const auto& [keys, by_leaving, entry, refused] : cases) {
+    SCOPED_TRACE(testing::PrintToString(std::u16string{entry}) + (by_leaving ? " left" : ""));
+    host_.short_texts.clear();
+    CTextEdit& box = AddFormField(kText, TextLimits{4, 10}, u"xy");
+    PressAll(keys);
+    if (by_leaving) {
+      EXPECT_EQ(SubmitOpenEdit(), !refused);
+    } else {
+      Press(fake::kEnter);
+    }
+    EXPECT_EQ(host_.short_texts, refused ? std::vector<size_t>{4} : std::vector<size_t>{});
+    EXPECT_EQ(box.IsEditOpen(), refused);
+    EXPECT_EQ(box.GetEntry(), entry);
+    EXPECT_EQ(Focus().GetFocusedView(), &box.GetView());
+    EXPECT_FALSE(TakeCommit());
+  }
+  CTextEdit& box = AddFormField(kText, TextLimits{4, 10}, u"xy");
+  Type(u"abc\rd\r");
+  EXPECT_EQ(TakeCommit().value().Text(), u"abcd");
+  EXPECT_FALSE(box.IsEditOpen());
+}
+
 TEST_F(OpenEditTest, AHeldEditOutlastsTheLossOfTheFocus) {
   CTextEdit& box = AddFormField(kText, TextLimits{0, 10}, u"abcd");
   PressAll({u'x', u'y', SCAN_LEFT});
