@@ -11,6 +11,7 @@
 #include "forms/model/setup_model.h"
 #include "forms/questions/callback_value.h"
 #include "forms/questions/control_value.h"
+#include "forms/values/submitted_texts.h"
 #include "forms/values/value_cache.h"
 #include "platform/base/instance.h"
 #include "platform/hii/hii_protocols.h"
@@ -97,6 +98,26 @@ bool Discards(PageAction request) {
   return request == PageAction::kFormDiscard || request == PageAction::kFormDiscardExit;
 }
 
+bool IsText(const SETUP_CONTROL& control) {
+  return control.type == CONTROL_TYPE_STRING && HasStoredValue(control);
+}
+
+// A text that the driver was handed, as when it had the form applied, and then refused is not
+// shown for it where its store answers empty: the box shows what the driver holds.
+bool DropRefusedText(const SETUP_CONTROL& control, ByteSpan text) {
+  if (!IsText(control) ||
+      !ForgetRefusedText(control.variable_index, GetQuestionOffset(control), text)) {
+    return false;
+  }
+  ReloadDriverStores(control.handle);
+  return true;
+}
+
+// The edit did not stand, and what the field holds is no text typed.
+void ForgetEdit(const SETUP_CONTROL& control) {
+  if (IsText(control)) ForgetTextTyped(control.variable_index, GetQuestionOffset(control));
+}
+
 // While the driver decides, the cache holds the old value and the callback's argument the new one.
 // The control is a copy, since an action request can rebuild the row that it belongs to.
 EFI_STATUS OfferValue(SETUP_CONTROL control, BrowserAction action,
@@ -116,21 +137,24 @@ EFI_STATUS OfferValue(SETUP_CONTROL control, BrowserAction action,
   const CallbackContextScope context{ContextOf(control)};
   Answer answer = InvokeConfigAccessCallback(control.handle, control.question_id, value, action);
   if (action == BrowserAction::kChanging && answer.status == EFI_UNSUPPORTED) answer = {};
-  if ((Succeeded(answer.status) || answer.status == EFI_NOT_FOUND) && !Discards(answer.request)) {
-    const Bytes agreed = value.ToField(control, field);
-    if (put_back_old || agreed != field) WriteControlValue(control, agreed);
-  }
+  const bool is_agreed =
+      (Succeeded(answer.status) || answer.status == EFI_NOT_FOUND) && !Discards(answer.request);
+  const Bytes agreed = is_agreed ? value.ToField(control, field) : field;
+  if (is_agreed && (put_back_old || agreed != field)) WriteControlValue(control, agreed);
   // Only now, so that a request to save the form stores the new value.
   DoPageAction(answer.request);
 
-  if (action != BrowserAction::kChanging || Failed(answer.status) ||
-      control.opcode.Code() == Op::kRef) {
-    return answer.status;
+  if (action != BrowserAction::kChanging) return answer.status;
+  if (!is_agreed) {
+    if (Failed(answer.status)) DropRefusedText(control, field);
+    ForgetEdit(control);
   }
+  if (Failed(answer.status) || control.opcode.Code() == Op::kRef) return answer.status;
   // Some drivers judge a value only once it has changed, and do not keep one that they refuse then.
   const EFI_STATUS changed = CallAndObey(control, value, BrowserAction::kChanged);
   if (Succeeded(changed) || changed == EFI_UNSUPPORTED) return EFI_SUCCESS;
-  if (old_field) WriteControlValue(control, *old_field);
+  if (!DropRefusedText(control, agreed) && old_field) WriteControlValue(control, *old_field);
+  ForgetEdit(control);
   return changed;
 }
 

@@ -291,7 +291,9 @@ EFI_STATUS StoreVariableValue(uint32_t index, ByteSpan value) {
   if (variable->flags.not_saved || variable->flags.cache_only) return EFI_SUCCESS;
   if (value.empty()) return EFI_INVALID_PARAMETER;
   if (!IsUefiVariable(index, *variable)) {
-    RETURN_IF_FAILED(RouteVariableBuffer(index, value));
+    Bytes handed = ToVector(value);
+    WithholdShownTexts(index, handed);
+    RETURN_IF_FAILED(RouteVariableBuffer(index, handed));
     NoteValueSubmitted(index, value);
     return EFI_SUCCESS;
   }
@@ -307,6 +309,7 @@ EFI_STATUS WriteVariableValue(uint32_t index, ByteSpan value) {
 void NoteValueAsRead(uint32_t index, ByteSpan value) { NoteRead(index, ToVector(value)); }
 
 void NoteFieldWritten(uint32_t index, size_t offset, size_t width) {
+  NoteTextTyped(index, offset, width);
   auto& written = Instance<Caches>().written;
   if (index >= written.size()) written.resize(index + 1);
   const Field field{offset, width};

@@ -66,7 +66,8 @@ ValueCache ReadAllVariables();
 // Stores the value, unless the variable is not saved, and then refreshes the cached one.
 EFI_STATUS WriteVariableValue(uint32_t index, ByteSpan value);
 
-// Stores the value, unless the variable is not saved, and leaves the cache alone.
+// Stores the value, unless the variable is not saved, and leaves the cache alone. A text that a
+// driver's store only shows is not handed to the driver again (submitted_texts.h).
 EFI_STATUS StoreVariableValue(uint32_t index, ByteSpan value);
 
 // Takes `value` for what storage holds, as though it had been read: what the cache holds of it is

@@ -9,6 +9,7 @@
 #include "forms/browser/form_browser.h"
 #include "platform/hii/hii_protocols.h"
 #include "tests/host/browser/browser_test.h"
+#include "tests/support/bare_setup_data.h"
 
 namespace {
 
@@ -178,6 +179,120 @@ TEST_F(DriverStoresTest, ATextHandedToItsDriverShowsAsTheDriverHoldsItOrAsTyped)
   ReloadDriverStores(driver_.handle);
   EXPECT_EQ(ValueOf(Control(2)), Bytes{4});
   EXPECT_FALSE(IsEditedSinceRead(Control(1).variable_index));
+}
+
+// A driver that takes a text from its store as the form is applied and then empties it there, as
+// a one-time entry. The box keeps showing the text, but whatever hands the store over later gives
+// the driver its own empty field, until the text is typed again.
+TEST_F(DriverStoresTest, ATextThatItsDriverTookGoesToItAgainOnlyWhenTypedAgain) {
+  driver_.stored = Bytes(8);
+  EnterSetupWith({Form(1, {String({1, 1, 0, kInteractive}, 3), Numeric({2, 1, 6}),
+                           Numeric({3, 1, 7, kInteractive})})});
+  front_end_.open_page = Page(1).page_id;
+  driver_.on_callback = [](const Call& call) {
+    if (call.action == EFI_BROWSER_ACTION_CHANGED) {
+      call.request = EFI_BROWSER_ACTION_REQUEST_FORM_APPLY;
+    }
+    return EFI_SUCCESS;
+  };
+  std::vector<Bytes> taken;
+  driver_.on_route = [&](Bytes& stored) {
+    if (stored[0] != 0) taken.emplace_back(stored.begin(), stored.begin() + 6);
+    std::fill_n(stored.begin(), 6, 0);
+  };
+  const Bytes text = {'a', 0, 'b', 0, 0, 0};
+  ASSERT_EQ(Edit(Control(1), text), EFI_SUCCESS);
+  ASSERT_THAT(taken, ElementsAre(text));
+  EXPECT_EQ(ValueOf(Control(1)), text);
+
+  // A number saved with the changes, and one that the form applies.
+  ASSERT_EQ(Edit(Control(2), {4}), EFI_SUCCESS);
+  EXPECT_EQ(engine::SaveChanges(), EFI_SUCCESS);
+  ASSERT_EQ(Edit(Control(3), {5}), EFI_SUCCESS);
+  EXPECT_EQ(driver_.routed.size(), 3);
+  EXPECT_THAT(driver_.stored, ElementsAre(0, 0, 0, 0, 0, 0, 4, 5));
+  EXPECT_THAT(taken, ElementsAre(text));
+  EXPECT_EQ(ValueOf(Control(1)), text);
+
+  // Another text that the driver refuses leaves the one shown, and that is no text typed.
+  const auto apply_once_changed = driver_.on_callback;
+  driver_.on_callback = [](const Call& call) {
+    return call.action == EFI_BROWSER_ACTION_CHANGING ? EFI_INVALID_PARAMETER : EFI_SUCCESS;
+  };
+  EXPECT_EQ(Edit(Control(1), {'c', 0}), EFI_INVALID_PARAMETER);
+  EXPECT_EQ(ValueOf(Control(1)), text);
+  ASSERT_EQ(Edit(Control(2), {6}), EFI_SUCCESS);
+  EXPECT_EQ(engine::SaveChanges(), EFI_SUCCESS);
+  EXPECT_EQ(driver_.stored[6], 6);
+  EXPECT_THAT(taken, ElementsAre(text));
+
+  driver_.on_callback = apply_once_changed;
+  ASSERT_EQ(Edit(Control(1), text), EFI_SUCCESS);
+  EXPECT_THAT(taken, ElementsAre(text, text));
+}
+
+// The driver takes the text as the form is applied, and refuses it once it has changed: it does
+// not hold the text, and the box says so.
+TEST_F(DriverStoresTest, ATextThatItsDriverRefusesShowsWhatTheDriverHolds) {
+  driver_.stored = Bytes(8);
+  EnterSetupWith({Form(1, {String({1, 1, 0, kInteractive}, 3), Numeric({2, 1, 6})})});
+  front_end_.open_page = Page(1).page_id;
+  driver_.on_callback = [](const Call& call) {
+    if (call.action == EFI_BROWSER_ACTION_CHANGING) {
+      call.request = EFI_BROWSER_ACTION_REQUEST_FORM_APPLY;
+      return EFI_SUCCESS;
+    }
+    return EFI_INVALID_PARAMETER;
+  };
+  driver_.on_route = [](Bytes& stored) { std::fill_n(stored.begin(), 6, 0); };
+  EXPECT_EQ(Edit(Control(1), {'x', 0, 'y', 0}), EFI_INVALID_PARAMETER);
+  EXPECT_EQ(ValueOf(Control(1)), Bytes(6));
+  EXPECT_EQ(RefreshControlValue(Control(1)), EFI_SUCCESS);
+  EXPECT_EQ(ValueOf(Control(1)), Bytes(6));
+  const uint32_t store = Control(1).variable_index;
+  EXPECT_FALSE(IsEditedSinceRead(store));
+
+  driver_.stored[6] = 4;
+  ReloadDriverStores(driver_.handle);
+  EXPECT_THAT(CurrentValues()[store], ElementsAre(0, 0, 0, 0, 0, 0, 4, 0));
+}
+
+// The board's setup data names a driver's store, so that its place stays when the driver's formset
+// goes; another driver's formset with a store of the same GUID and name then takes that place.
+TEST_F(DriverStoresTest, AHandedTextShowsInItsOwnStoreOnlyAsFormsetsComeAndGo) {
+  SetupData data = BareSetupData();
+  data.variables.push_back({.guid = kGuid, .name = u"Store", .size = 8});
+  const auto named = static_cast<uint32_t>(data.variables.size() - 1);
+  IndexSetupData(std::move(data));
+  const auto form = [](const EFI_GUID& formset) {
+    return Formset(formset, {VarStore(1, kGuid, "Store", 8),
+                             Form(1, {String({1, 1, 0, kInteractive}, 3), Numeric({2, 1, 6})})});
+  };
+  driver_.stored = other_driver_.stored = Bytes(8);
+  Install(driver_, form(kGuid));
+  EnterSetup();
+  ASSERT_EQ(Control(1).variable_index, named);
+  front_end_.open_page = Page(1).page_id;
+  driver_.on_callback = [](const Call& call) {
+    if (call.action == EFI_BROWSER_ACTION_CHANGED) {
+      call.request = EFI_BROWSER_ACTION_REQUEST_FORM_APPLY;
+    }
+    return EFI_SUCCESS;
+  };
+  driver_.on_route = [](Bytes& stored) { std::fill_n(stored.begin(), 6, 0); };
+  ASSERT_EQ(Edit(Control(1), {'a', 0, 'b', 0}), EFI_SUCCESS);
+  ASSERT_EQ(ValueOf(Control(1)), Bytes({'a', 0, 'b', 0, 0, 0}));
+
+  machine_.hii().Remove(driver_.handle);
+  Install(other_driver_, form(kOtherGuid));
+  ApplyPendingFormChanges();
+  const SETUP_CONTROL& other = Control(1, kOtherGuid);
+  ASSERT_EQ(other.variable_index, named);
+  EXPECT_EQ(RefreshControlValue(other), EFI_SUCCESS);
+  EXPECT_EQ(ValueOf(other), Bytes(6));
+  other_driver_.stored[6] = 4;
+  ReloadDriverStores(other_driver_.handle);
+  EXPECT_THAT(CurrentValues()[named], ElementsAre(0, 0, 0, 0, 0, 0, 4, 0));
 }
 
 TEST_F(DriverStoresTest, AStoreThatAnswersOnlyOnceItsFormIsOpenFollowsItsDriver) {
