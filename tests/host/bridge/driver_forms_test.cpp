@@ -14,6 +14,7 @@
 #include "forms/model/setup_model.h"
 #include "forms/model/variable.h"
 #include "forms/values/value_cache.h"
+#include "gui/setup/advanced/advanced_mode.h"
 #include "gui/setup/bridge/show_page.h"
 #include "gui/setup/input/function_keys.h"
 #include "gui/toolkit/runtime/application.h"
@@ -703,6 +704,72 @@ TEST_F(DriverEditsTest, AClickOrACommandElsewhereSubmitsAnOpenEditUnlessItIsOutO
   EXPECT_THAT(TakeHeard(),
               ElementsAre(Changing(kNameQuestion, u"iqn.d"), Changed(kNameQuestion, u"iqn.d")));
   EXPECT_FALSE(machine_.Find(u"Timeout"));
+}
+
+// Takes a new name at once and rebuilds its form around it, as a network driver does.
+struct RebuildingDriver {
+  static EFI_STATUS EFIAPI Callback(EFI_HII_CONFIG_ACCESS_PROTOCOL* /*self*/,
+                                    EFI_BROWSER_ACTION action, uint16_t question, uint8_t /*type*/,
+                                    EFI_IFR_TYPE_VALUE* /*value*/,
+                                    EFI_BROWSER_ACTION_REQUEST* /*request*/) {
+    if (action != EFI_BROWSER_ACTION_CHANGED || question != edits_formset::kNameQuestion) {
+      return EFI_UNSUPPORTED;
+    }
+    ++rebuilds;
+    return HiiDatabase()->UpdatePackageList(
+        HiiDatabase(), forms,
+        reinterpret_cast<const EFI_HII_PACKAGE_LIST_HEADER*>(edits_formset::PackageList().data()));
+  }
+
+  static inline EFI_HII_HANDLE forms = nullptr;
+  static inline int rebuilds = 0;
+  static inline EFI_HII_CONFIG_ACCESS_PROTOCOL access{.Callback = Callback};
+};
+
+// The tab drawn as the chosen one.
+std::u16string LitTab() {
+  for (const ShownText& shown : ShownTextsIn(*TabRow().View())) {
+    for (const toolkit::CView* view = shown.view; view != nullptr; view = view->GetParent()) {
+      if (view->GetSelected()) return shown.text;
+    }
+  }
+  return {};
+}
+
+TEST_F(DriverFormsTest, APageLeftFromAnOpenEditThatItsDriverRebuildsComesBackWithItsFocus) {
+  const struct {
+    const char* way;
+    std::function<void(fake::SetupMachine&)> leave;
+    std::u16string_view shown;
+  } kCases[] = {
+      {"F3", [](fake::SetupMachine& machine) { machine.Press(SCAN_F3); }, u"Setup Tree Map"},
+      {"F6", [](fake::SetupMachine& machine) { machine.Press(SCAN_F6); }, u"Vanta Control"},
+      {"the top bar", [](fake::SetupMachine& machine) { machine.ClickText(u"Quorlet(F3)"); },
+       u"Setup Tree Map"},
+  };
+  for (const auto& [way, leave, shown] : kCases) {
+    SCOPED_TRACE(way);
+    EditsStore stored{.timeout = 1000};
+    std::ranges::copy(std::u16string_view{u"iqn.a"}, stored.label);
+    machine_.variables().Set(kEditsVariable, BytesOf(stored));
+    machine_.EnterSetup();
+    RebuildingDriver::forms = InstallForms(edits_formset::PackageList(), &RebuildingDriver::access);
+    OpenFormset(u"Judged Edits");
+    RebuildingDriver::rebuilds = 0;
+    machine_.FocusRow(u"Name");
+    machine_.Press(fake::kEnter);
+    machine_.Type(u"\bb");
+    leave(machine_);
+    machine_.Settle();
+    EXPECT_EQ(RebuildingDriver::rebuilds, 1);
+    EXPECT_TRUE(machine_.Shows(shown));
+    machine_.Press(SCAN_ESC);
+    machine_.Settle();
+    EXPECT_EQ(LitTab(), u"Advanced");
+    EXPECT_EQ(machine_.FocusedText(), u"Name | iqn.b");
+    machine_.Press(SCAN_DOWN);
+    EXPECT_EQ(machine_.FocusedText(), u"Timeout | 1000") << "the key went to a page not shown";
+  }
 }
 
 TEST_F(DriverEditsTest, AScreenshotLeavesAnOpenEditAsItWas) {
