@@ -736,18 +736,28 @@ std::u16string LitTab() {
   return {};
 }
 
-TEST_F(DriverFormsTest, APageLeftFromAnOpenEditThatItsDriverRebuildsComesBackWithItsFocus) {
+// The driver rebuilds its form for a new name, not for a new timeout.
+TEST_F(DriverFormsTest, APageLeftFromAnOpenEditComesBackWithTheFocusOnItsRowAsTheDriverLeftIt) {
+  const auto press = [](EFI_SCAN_CODE key) {
+    return [key](fake::SetupMachine& machine) { machine.Press(key); };
+  };
+  const auto click = [](fake::SetupMachine& machine) { machine.ClickText(u"Quorlet(F3)"); };
   const struct {
     const char* way;
+    std::u16string_view row;
     std::function<void(fake::SetupMachine&)> leave;
     std::u16string_view shown;
+    std::u16string_view back;
+    std::u16string_view next;
+    int rebuilds;
   } kCases[] = {
-      {"F3", [](fake::SetupMachine& machine) { machine.Press(SCAN_F3); }, u"Setup Tree Map"},
-      {"F6", [](fake::SetupMachine& machine) { machine.Press(SCAN_F6); }, u"Vanta Control"},
-      {"the top bar", [](fake::SetupMachine& machine) { machine.ClickText(u"Quorlet(F3)"); },
-       u"Setup Tree Map"},
+      {"F3", u"Name", press(SCAN_F3), u"Setup Tree Map", u"Name | iqn.b", u"Timeout | 1000", 1},
+      {"F6", u"Name", press(SCAN_F6), u"Vanta Control", u"Name | iqn.b", u"Timeout | 1000", 1},
+      {"the top bar", u"Name", click, u"Setup Tree Map", u"Name | iqn.b", u"Timeout | 1000", 1},
+      {"the top bar, the form kept", u"Timeout", click, u"Setup Tree Map", u"Timeout | 1009",
+       u"Mode | Auto", 0},
   };
-  for (const auto& [way, leave, shown] : kCases) {
+  for (const auto& [way, row, leave, shown, back, next, rebuilds] : kCases) {
     SCOPED_TRACE(way);
     EditsStore stored{.timeout = 1000};
     std::ranges::copy(std::u16string_view{u"iqn.a"}, stored.label);
@@ -756,19 +766,19 @@ TEST_F(DriverFormsTest, APageLeftFromAnOpenEditThatItsDriverRebuildsComesBackWit
     RebuildingDriver::forms = InstallForms(edits_formset::PackageList(), &RebuildingDriver::access);
     OpenFormset(u"Judged Edits");
     RebuildingDriver::rebuilds = 0;
-    machine_.FocusRow(u"Name");
-    machine_.Press(fake::kEnter);
-    machine_.Type(u"\bb");
+    machine_.FocusRow(row);
+    machine_.Press({fake::kEnter, fake::kBackspace});
+    machine_.Type(row == u"Name" ? u"b" : u"9");
     leave(machine_);
     machine_.Settle();
-    EXPECT_EQ(RebuildingDriver::rebuilds, 1);
+    EXPECT_EQ(RebuildingDriver::rebuilds, rebuilds);
     EXPECT_TRUE(machine_.Shows(shown));
     machine_.Press(SCAN_ESC);
     machine_.Settle();
     EXPECT_EQ(LitTab(), u"Advanced");
-    EXPECT_EQ(machine_.FocusedText(), u"Name | iqn.b");
+    EXPECT_EQ(machine_.FocusedText(), back);
     machine_.Press(SCAN_DOWN);
-    EXPECT_EQ(machine_.FocusedText(), u"Timeout | 1000") << "the key went to a page not shown";
+    EXPECT_EQ(machine_.FocusedText(), next) << "the key went to a page not shown";
   }
 }
 
