@@ -2,10 +2,12 @@
 
 from uuid import UUID
 
+import numpy as np
+
 from tests.qemu.harness.driver_forms import (click_row, commit_and_reset, enter_value,
                                              open_driver_form, save_and_reset,
                                              self_signed_certificate)
-from tests.qemu.harness.setup_screen import FORM_AREA
+from tests.qemu.harness.setup_screen import FORM_AREA, TAB_ROW
 from tests.qemu.harness.steps import shoot
 from tests.qemu.test_driver_forms import open_ipv4_form
 from tests.qemu.test_foreign_screens import INITIATOR_NAME
@@ -129,3 +131,36 @@ def test_a_server_ca_shows_the_guid_typed_for_it_and_is_enrolled_under_it(machin
     certificates = machine.variable(*TLS_CA_CERTIFICATES)
     assert certificates[:16] == UUID("A5C059A1-94E4-4AA7-87B5-AB155C2BF072").bytes_le
     assert certificates[28:44] == owner.bytes_le
+
+
+def is_lit(screen, tab) -> bool:
+    """The chosen tab is written in the warm colour of headings, the others in white."""
+    box = screen.find(tab, within=TAB_ROW, whole_words=True)
+    assert box, f"no tab {tab}"
+    pixels = np.asarray(screen.image.crop((box.left, box.top, box.right, box.bottom))
+                        .convert("RGB"), np.int16)
+    return (pixels[..., 0] - pixels[..., 2] > 80).mean() > 0.05
+
+
+def test_f3_from_an_open_initiator_name_hands_it_on_and_esc_comes_back_to_its_row(machine,
+                                                                                    tmp_path):
+    open_iscsi_form(machine)
+    click_row(machine, "iSCSI Initiator Name")
+    machine.press("enter", "backspace")
+    machine.type("9")
+    # The driver takes the name at once, and may rebuild its form behind the favourites page.
+    machine.press("f3")
+    machine.wait_for_text("Setup Tree Map")
+    machine.press("esc")
+    machine.wait_until_gone("Setup Tree Map")
+    screen = machine.settled_screen()
+    screen.save(tmp_path / "back.png")
+    assert is_lit(screen, "Advanced") and not is_lit(screen, "Quorlet")
+    # The next keys go to the name's row: Enter opens its edit again, and the digit typed at its
+    # end reaches the driver.
+    machine.press("enter", "end")
+    machine.type("7")
+    machine.press("enter")
+    machine.wait_for_text(INITIATOR_NAME[:-1] + "97", within=FORM_AREA)
+    save_and_reset(machine)
+    assert machine.variable("I_NAME") == (INITIATOR_NAME[:-1] + "97").encode() + b"\0"

@@ -83,14 +83,26 @@ constexpr ItemRow kBody[] = {
      .layout = kHelpLayout},
 };
 
+// A tool's button does what its hot key does, which leaves the focus on the form: the tool comes
+// back to the row that was left, not to the button that the click has focused.
+template <BarButton Button>
+void OpenToolFromForm() {
+  if (const PageNode* const left = OpenForm().focus_item) FocusNode(*left);
+  RunBarButton<Button>();
+}
+
+template <BarButton Button>
+void AppendToolButton(PageNode& top, EFI_STRING_ID text, uint16_t icon, EFI_STRING_ID tip = 0) {
+  if (FindBarButtonHandler(Button)) AppendTopButton(top, text, icon, OpenToolFromForm<Button>, tip);
+}
+
 void AppendBars(PageNode& root) {
   PageNode& top = AppendTopBar(root);
-  AppendTopButton(top, str::FavoritesButton, picture::kFavorites,
-                  FindBarButtonHandler(BarButton::kFavorites), str::FavoritesTip);
-  AppendTopButton(top, str::FanControlButton, picture::kFan,
-                  FindBarButtonHandler(BarButton::kFanControl));
-  AppendTopButton(top, str::TuningWizardButton, picture::kWizard,
-                  FindBarButtonHandler(BarButton::kTuningWizard), str::WizardTip);
+  AppendToolButton<BarButton::kFavorites>(top, str::FavoritesButton, picture::kFavorites,
+                                          str::FavoritesTip);
+  AppendToolButton<BarButton::kFanControl>(top, str::FanControlButton, picture::kFan);
+  AppendToolButton<BarButton::kTuningWizard>(top, str::TuningWizardButton, picture::kWizard,
+                                             str::WizardTip);
   AppendTopButton(top, str::HotKeysButton, picture::kKeys, ShowGeneralHelp, str::HotKeysTip);
 
   const BottomButton bottom[] = {

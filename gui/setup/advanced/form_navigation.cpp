@@ -94,24 +94,37 @@ PageNode* FindRow(PageNode& form, const RowKey& key) {
   });
 }
 
-void FocusInForm(PageNode& form, const std::optional<RowKey>& key) {
+PageNode* RowToFocus(PageNode& form, const std::optional<RowKey>& key) {
   PageNode* const row = key ? FindRow(form, *key) : nullptr;
-  PageNode* target = row ? FirstToFocus(*row) : nullptr;
-  if (!target) target = FirstToFocus(form);
-  if (!target) return;
-  OpenForm().focus_item = target;
-  FocusNode(*target);
-  if (toolkit::CView* view = target->View()) view->NotifyAncestors(toolkit::CMD_SHOW_FOCUSED);
+  PageNode* const target = row ? FirstToFocus(*row) : nullptr;
+  return target ? target : FirstToFocus(form);
 }
 
-// The tab that had the focus last is drawn as the chosen one.
-void MarkTab(uint16_t page_id) {
+// The tab under which the page is reopened.
+PageNode* MarkTab(uint16_t page_id) {
   const std::vector<uint16_t>& trail = State().shortcut_trail;
   PageNode* const tab = FindMenuTab(trail.empty() ? page_id : trail.front());
-  if (!tab) return;
-  if (trail.empty()) State().page_to_open[tab->item.page_id] = page_id;
-  OpenForm().focus_item = tab;
-  FocusNode(*tab);
+  if (tab && trail.empty()) State().page_to_open[tab->item.page_id] = page_id;
+  return tab;
+}
+
+// The tab has the focus for a moment, so that it is drawn as the chosen one, and then the row.
+// Behind a tool the row is only remembered: a driver may rebuild its form while a tool covers the
+// mode, and the tool then gives the focus back to the new row, not to the one that went.
+void FocusOpenedPage(PageNode& form, uint16_t page_id, const std::optional<RowKey>& key,
+                     bool is_shown) {
+  PageNode* const tab = MarkTab(page_id);
+  PageNode* const target = RowToFocus(form, key);
+  if (is_shown) {
+    RebuildFocusOrder(*AdvancedModeTree());
+    if (tab) FocusNode(*tab);
+    if (target) {
+      FocusNode(*target);
+      if (toolkit::CView* view = target->View()) view->NotifyAncestors(toolkit::CMD_SHOW_FOCUSED);
+    }
+    toolkit::CFocusManager::GetInstance().EnsureFocus();
+  }
+  if (OpenForm().tree == AdvancedModeTree()) OpenForm().focus_item = target ? target : tab;
 }
 
 bool Open(uint16_t page_id, const std::optional<RowKey>& focus) {
@@ -135,7 +148,6 @@ bool Open(uint16_t page_id, const std::optional<RowKey>& focus) {
   OpenForm().node = form;
   OpenForm().page_id = page_id;
   OpenForm().form_id = form_id;
-  OpenForm().focus_item = nullptr;
 
   RebuildSpecialRows(*form);
   RefreshNodeTexts(*form);
@@ -145,12 +157,7 @@ bool Open(uint16_t page_id, const std::optional<RowKey>& focus) {
   ApplyPendingUpdates(*form);
   if (toolkit::CView* view = form->View()) view->BringToFront();
   ShowFormHelp();
-  if (!is_shown) return true;
-
-  RebuildFocusOrder(*AdvancedModeTree());
-  MarkTab(page_id);
-  FocusInForm(*form, focus);
-  toolkit::CFocusManager::GetInstance().EnsureFocus();
+  FocusOpenedPage(*form, page_id, focus, is_shown);
   return true;
 }
 

@@ -14,6 +14,7 @@
 #include "forms/model/setup_model.h"
 #include "forms/model/variable.h"
 #include "forms/values/value_cache.h"
+#include "gui/setup/advanced/advanced_mode.h"
 #include "gui/setup/bridge/show_page.h"
 #include "gui/setup/input/function_keys.h"
 #include "gui/toolkit/runtime/application.h"
@@ -769,6 +770,81 @@ TEST_F(DriverEditsTest, TheOnScreenKeyboardTypesIntoAnOpenEditAndSubmitsNothing)
   machine_.Press(fake::kEnter);
   EXPECT_THAT(TakeHeard(),
               ElementsAre(Changing(kNameQuestion, u"iqn.bq"), Changed(kNameQuestion, u"iqn.bq")));
+
+// Takes a new name at once and rebuilds its form around it, as a network driver does.
+struct RebuildingDriver {
+  static EFI_STATUS EFIAPI Callback(EFI_HII_CONFIG_ACCESS_PROTOCOL* /*self*/,
+                                    EFI_BROWSER_ACTION action, uint16_t question, uint8_t /*type*/,
+                                    EFI_IFR_TYPE_VALUE* /*value*/,
+                                    EFI_BROWSER_ACTION_REQUEST* /*request*/) {
+    if (action != EFI_BROWSER_ACTION_CHANGED || question != edits_formset::kNameQuestion) {
+      return EFI_UNSUPPORTED;
+    }
+    ++rebuilds;
+    return HiiDatabase()->UpdatePackageList(
+        HiiDatabase(), forms,
+        reinterpret_cast<const EFI_HII_PACKAGE_LIST_HEADER*>(edits_formset::PackageList().data()));
+  }
+
+  static inline EFI_HII_HANDLE forms = nullptr;
+  static inline int rebuilds = 0;
+  static inline EFI_HII_CONFIG_ACCESS_PROTOCOL access{.Callback = Callback};
+};
+
+// The tab drawn as the chosen one.
+std::u16string LitTab() {
+  for (const ShownText& shown : ShownTextsIn(*TabRow().View())) {
+    for (const toolkit::CView* view = shown.view; view != nullptr; view = view->GetParent()) {
+      if (view->GetSelected()) return shown.text;
+    }
+  }
+  return {};
+}
+
+// The driver rebuilds its form for a new name, not for a new timeout.
+TEST_F(DriverFormsTest, APageLeftFromAnOpenEditComesBackWithTheFocusOnItsRowAsTheDriverLeftIt) {
+  const auto press = [](EFI_SCAN_CODE key) {
+    return [key](fake::SetupMachine& machine) { machine.Press(key); };
+  };
+  const auto click = [](fake::SetupMachine& machine) { machine.ClickText(u"Quorlet(F3)"); };
+  const struct {
+    const char* way;
+    std::u16string_view row;
+    std::function<void(fake::SetupMachine&)> leave;
+    std::u16string_view shown;
+    std::u16string_view back;
+    std::u16string_view next;
+    int rebuilds;
+  } kCases[] = {
+      {"F3", u"Name", press(SCAN_F3), u"Setup Tree Map", u"Name | iqn.b", u"Timeout | 1000", 1},
+      {"F6", u"Name", press(SCAN_F6), u"Vanta Control", u"Name | iqn.b", u"Timeout | 1000", 1},
+      {"the top bar", u"Name", click, u"Setup Tree Map", u"Name | iqn.b", u"Timeout | 1000", 1},
+      {"the top bar, the form kept", u"Timeout", click, u"Setup Tree Map", u"Timeout | 1009",
+       u"Mode | Auto", 0},
+  };
+  for (const auto& [way, row, leave, shown, back, next, rebuilds] : kCases) {
+    SCOPED_TRACE(way);
+    EditsStore stored{.timeout = 1000};
+    std::ranges::copy(std::u16string_view{u"iqn.a"}, stored.label);
+    machine_.variables().Set(kEditsVariable, BytesOf(stored));
+    machine_.EnterSetup();
+    RebuildingDriver::forms = InstallForms(edits_formset::PackageList(), &RebuildingDriver::access);
+    OpenFormset(u"Judged Edits");
+    RebuildingDriver::rebuilds = 0;
+    machine_.FocusRow(row);
+    machine_.Press({fake::kEnter, fake::kBackspace});
+    machine_.Type(row == u"Name" ? u"b" : u"9");
+    leave(machine_);
+    machine_.Settle();
+    EXPECT_EQ(RebuildingDriver::rebuilds, rebuilds);
+    EXPECT_TRUE(machine_.Shows(shown));
+    machine_.Press(SCAN_ESC);
+    machine_.Settle();
+    EXPECT_EQ(LitTab(), u"Advanced");
+    EXPECT_EQ(machine_.FocusedText(), back);
+    machine_.Press(SCAN_DOWN);
+    EXPECT_EQ(machine_.FocusedText(), next) << "the key went to a page not shown";
+  }
 }
 
 TEST_F(DriverEditsTest, AScreenshotLeavesAnOpenEditAsItWas) {
