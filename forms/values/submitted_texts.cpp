@@ -108,6 +108,11 @@ void KeepSubmittedTexts(uint32_t index, size_t offset, MutableByteSpan read) {
   }
 }
 
+bool DriverTookHandedText(uint32_t index) {
+  const Submitted* const submitted = FindSubmitted(index);
+  return submitted != nullptr && !submitted->shown.empty();
+}
+
 void NoteTextTyped(uint32_t index, size_t offset, size_t width) {
   if (Submitted* const submitted = FindSubmitted(index)) submitted->typed.insert({offset, width});
 }

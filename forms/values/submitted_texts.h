@@ -29,6 +29,10 @@ void ForgetSubmittedValues();
 // it and read empty take back the text last handed over for them.
 void KeepSubmittedTexts(uint32_t index, size_t offset, MutableByteSpan read);
 
+// Whether the store, when it was last read, answered empty where a text had been handed over: its
+// driver took that text, and with it what the store was handed, as an entry to act on.
+bool DriverTookHandedText(uint32_t index);
+
 // Notes that a field of the store was written in the value being edited: a text written there
 // since the store was handed over goes with it again.
 void NoteTextTyped(uint32_t index, size_t offset, size_t width);

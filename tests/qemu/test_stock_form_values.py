@@ -196,13 +196,13 @@ def test_the_ipv6_transmit_count_reaches_its_driver_and_a_save_keeps_the_policy(
     machine.power_off()
     assert dad_and_policy(machine) == (3, MANUAL)
 
-    # The driver applies what F10 hands it only through its own save; it must not lose anything.
+    # Whether or not the driver keeps what F10 hands it, it loses nothing, and a value that it does
+    # not keep is named before the reset.
     open_ipv6_settings(machine)
     machine.wait_for_text("3", within=FORM_AREA, whole_words=True)
     enter_value(machine, "DAD Transmit Count", "2")
-    save_and_reset(machine)
-    dad, policy = dad_and_policy(machine)
-    assert dad in (2, 3) and policy == MANUAL
+    told = save_and_reset(machine)
+    assert dad_and_policy(machine) == (3 if told else 2, MANUAL)
 
 
 GLOBAL_GUID = UUID("8BE4DF61-93CA-11D2-AA0D-00E098032B8C")

@@ -9,6 +9,7 @@
 #include "forms/questions/control_value.h"
 #include "forms/questions/options.h"
 #include "forms/questions/special_items.h"
+#include "forms/values/submitted_texts.h"
 #include "forms/values/user_changes.h"
 #include "forms/values/value_cache.h"
 #include "forms/values/value_fields.h"
@@ -236,10 +237,13 @@ std::vector<std::u16string> CollectChanges() {
   return lines;
 }
 
+// A driver that took a text of the store as an entry to act on, and emptied its field, took the
+// store's other values with it: a boot driver that makes an option of them answers its own defaults
+// afterwards. Any other store that reads otherwise than it was handed did not keep the value.
 std::vector<ReviewedChange> FindChangesNotKept(const std::vector<ReviewedChange>& changes) {
   std::vector<ReviewedChange> not_kept;
   for (const ReviewedChange& change : changes) {
-    if (change.question &&
+    if (change.question && !forms::DriverTookHandedText(change.question->variable_index) &&
         SettingValueText(*change.question, forms::CurrentValues()) != change.new_text) {
       not_kept.push_back(change);
     }

@@ -770,6 +770,7 @@ TEST_F(DriverEditsTest, TheOnScreenKeyboardTypesIntoAnOpenEditAndSubmitsNothing)
   machine_.Press(fake::kEnter);
   EXPECT_THAT(TakeHeard(),
               ElementsAre(Changing(kNameQuestion, u"iqn.bq"), Changed(kNameQuestion, u"iqn.bq")));
+}
 
 // Takes a new name at once and rebuilds its form around it, as a network driver does.
 struct RebuildingDriver {

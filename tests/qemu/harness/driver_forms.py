@@ -31,13 +31,27 @@ def open_driver_form(machine: Machine, title: str) -> None:
     click_row(machine, title)
 
 
-def save_and_reset(machine: Machine) -> None:
-    """Saves with F10, confirms by a click, and switches off once the board has started again."""
+NOT_KEPT = "Settings not kept"
+
+
+def save_and_reset(machine: Machine) -> bool:
+    """Saves with F10, confirms by a click, and switches off once the board has started again.
+    Tells whether setup said before the reset that a driver did not keep a setting."""
     machine.press("f10")
     machine.wait_for_text("Save & reset")
     machine.click(machine.wait_for_text("Ok", whole_words=True))
-    machine.wait_for_boot(2)
+
+    def outcome() -> str | None:
+        if machine.boots >= 2:
+            return "reset"
+        return "told" if NOT_KEPT in machine.screen() else None
+
+    told = machine.wait_for(outcome, "the reset, or a notice before it") == "told"
+    if told:
+        machine.press("enter")
+        machine.wait_for_boot(2)
     machine.power_off()
+    return told
 
 
 def commit_and_reset(machine: Machine, shown_after: str) -> None:
