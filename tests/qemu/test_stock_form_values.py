@@ -201,7 +201,7 @@ def test_the_ipv6_transmit_count_reaches_its_driver_and_a_save_keeps_the_policy(
     open_ipv6_settings(machine)
     machine.wait_for_text("3", within=FORM_AREA, whole_words=True)
     enter_value(machine, "DAD Transmit Count", "2")
-    told = save_and_reset(machine)
+    told = save_and_reset(machine, notice=None)
     assert dad_and_policy(machine) == (3 if told else 2, MANUAL)
 
 

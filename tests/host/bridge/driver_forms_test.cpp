@@ -26,7 +26,6 @@
 #include "platform/hii/hii_protocols.h"
 #include "platform/hii/strings.h"
 #include "platform/protocols/input_panel.h"
-#include "platform/uefi/device_path.h"
 #include "platform/uefi/protocol.h"
 #include "platform/uefi/protocols/form_browser.h"
 #include "platform/uefi/protocols/graphics_output.h"
@@ -36,6 +35,7 @@
 #include "tests/formsets/edits.h"
 #include "tests/formsets/handover.h"
 #include "tests/formsets/rows.h"
+#include "tests/support/form_drivers.h"
 #include "tests/support/setup_machine.h"
 
 namespace setup {
@@ -476,15 +476,11 @@ struct HandingOverDriver {
 
   static EFI_STATUS EFIAPI Extract(Self* /*self*/, const char16_t* request,
                                    const char16_t** progress, char16_t** results) {
-    if (request == nullptr) return EFI_NOT_FOUND;
-    return HiiConfigRouting()->BlockToConfig(HiiConfigRouting(), request, BytesOf(stored).data(),
-                                             sizeof(stored), results, progress);
+    return fake::AnswerFromStore(BytesOf(stored), request, progress, results);
   }
   static EFI_STATUS EFIAPI Route(Self* /*self*/, const char16_t* configuration,
                                  const char16_t** progress) {
-    size_t size = sizeof(stored);
-    return HiiConfigRouting()->ConfigToBlock(HiiConfigRouting(), configuration,
-                                             MutableBytesOf(stored).data(), &size, progress);
+    return fake::TakeIntoStore(MutableBytesOf(stored), configuration, progress);
   }
   static EFI_STATUS EFIAPI Callback(Self* /*self*/, EFI_BROWSER_ACTION action,
                                     uint16_t /*question*/, uint8_t /*type*/,
@@ -499,20 +495,8 @@ struct HandingOverDriver {
   }
 
   static EFI_STATUS Install() {
-    static const DevicePath path =
-        DevicePath{}.Append(NodeKind::kHardwareVendor, BytesOf(Store::kGuid));
     static Self access{Extract, Route, Callback};
-    EFI_HANDLE driver = nullptr;
-    RETURN_IF_FAILED(BootServices().InstallProtocolInterface(
-        &driver, &EFI_DEVICE_PATH_PROTOCOL::kGuid, EFI_NATIVE_INTERFACE,
-        const_cast<EFI_DEVICE_PATH_PROTOCOL*>(path.Get())));
-    RETURN_IF_FAILED(BootServices().InstallProtocolInterface(&driver, &Self::kGuid,
-                                                             EFI_NATIVE_INTERFACE, &access));
-    EFI_HII_HANDLE handle = nullptr;
-    return HiiDatabase()->NewPackageList(HiiDatabase(),
-                                         reinterpret_cast<const EFI_HII_PACKAGE_LIST_HEADER*>(
-                                             handover_formset::PackageList().data()),
-                                         driver, &handle);
+    return fake::InstallFormsDriver(access, Store::kGuid, handover_formset::PackageList());
   }
 
   static inline Store stored;

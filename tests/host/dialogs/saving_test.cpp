@@ -12,19 +12,17 @@
 #include "gui/setup/saving/setting_texts.h"
 #include "platform/base/byte_writer.h"
 #include "platform/base/text.h"
-#include "platform/hii/hii_protocols.h"
 #include "platform/hii/language.h"
-#include "platform/uefi/device_path.h"
 #include "platform/uefi/load_option.h"
 #include "platform/uefi/protocol.h"
 #include "platform/uefi/protocols/form_browser.h"
 #include "platform/uefi/protocols/hii_config_access.h"
-#include "platform/uefi/tables.h"
 #include "platform/variables/boot_variables.h"
 #include "platform/variables/change_log_variable.h"
 #include "tests/fake/system/legacy_bios.h"
 #include "tests/formsets/attempts.h"
 #include "tests/host/dialogs/setup_fixture.h"
+#include "tests/support/form_drivers.h"
 
 namespace {
 
@@ -37,7 +35,6 @@ class SavingTest : public SetupFixture {
   void SetUp() override { machine_.EnterSetup(); }
 
   void ReviewAndSave() { machine_.Press({SCAN_F10, fake::kEnter}); }
-  bool ResetsInTheEnd() { return machine_.RunToEnd() && machine_.reset().has_value(); }
 };
 
 TEST_F(SavingTest, EachKindOfSettingIsListedAsTheUserReadsIt) {
@@ -93,16 +90,12 @@ struct AttemptDriver {
 
   static EFI_STATUS EFIAPI Extract(Self* /*self*/, const char16_t* request,
                                    const char16_t** progress, char16_t** results) {
-    if (request == nullptr) return EFI_NOT_FOUND;
-    return HiiConfigRouting()->BlockToConfig(HiiConfigRouting(), request, BytesOf(shown).data(),
-                                             sizeof(shown), results, progress);
+    return fake::AnswerFromStore(BytesOf(shown), request, progress, results);
   }
   static EFI_STATUS EFIAPI Route(Self* /*self*/, const char16_t* configuration,
                                  const char16_t** progress) {
     Store ignored{};
-    size_t size = sizeof(ignored);
-    return HiiConfigRouting()->ConfigToBlock(HiiConfigRouting(), configuration,
-                                             MutableBytesOf(ignored).data(), &size, progress);
+    return fake::TakeIntoStore(MutableBytesOf(ignored), configuration, progress);
   }
   static EFI_STATUS EFIAPI Callback(Self* /*self*/, EFI_BROWSER_ACTION action, uint16_t question,
                                     uint8_t /*type*/, EFI_IFR_TYPE_VALUE* /*value*/,
@@ -119,28 +112,14 @@ struct AttemptDriver {
     size_t size = results.size() * sizeof(char16_t);
     browser->BrowserCallback(browser, &size, results.data(), true, &Store::kGuid, Store::kName);
     Store copy{};
-    size_t copy_size = sizeof(copy);
     const char16_t* progress = nullptr;
-    HiiConfigRouting()->ConfigToBlock(HiiConfigRouting(), results.c_str(),
-                                      MutableBytesOf(copy).data(), &copy_size, &progress);
+    fake::TakeIntoStore(MutableBytesOf(copy), results.c_str(), &progress);
     return copy;
   }
 
   static EFI_STATUS Install() {
-    static const DevicePath path =
-        DevicePath{}.Append(NodeKind::kHardwareVendor, BytesOf(Store::kGuid));
     static Self access{Extract, Route, Callback};
-    EFI_HANDLE driver = nullptr;
-    RETURN_IF_FAILED(BootServices().InstallProtocolInterface(
-        &driver, &EFI_DEVICE_PATH_PROTOCOL::kGuid, EFI_NATIVE_INTERFACE,
-        const_cast<EFI_DEVICE_PATH_PROTOCOL*>(path.Get())));
-    RETURN_IF_FAILED(BootServices().InstallProtocolInterface(&driver, &Self::kGuid,
-                                                             EFI_NATIVE_INTERFACE, &access));
-    EFI_HII_HANDLE handle = nullptr;
-    return HiiDatabase()->NewPackageList(HiiDatabase(),
-                                         reinterpret_cast<const EFI_HII_PACKAGE_LIST_HEADER*>(
-                                             attempts_formset::PackageList().data()),
-                                         driver, &handle);
+    return fake::InstallFormsDriver(access, Store::kGuid, attempts_formset::PackageList());
   }
 
   static inline Store shown;  // Nothing until an attempt is picked.
@@ -158,8 +137,6 @@ class DriverSavingTest : public SetupFixture {
     machine_.Press(SCAN_DELETE);
     machine_.WaitForSetup();
   }
-
-  bool ResetsInTheEnd() { return machine_.RunToEnd() && machine_.reset().has_value(); }
 };
 
 TEST_F(DriverSavingTest, ADriversFormListsTheUsersChangesAloneAndTellsWhatItsDriverDidNotKeep) {

@@ -28,6 +28,9 @@ class SetupFixture : public testing::Test {
 
   SetupStore Stored() { return *machine_.variables().Get<SetupStore>(kSetupId); }
 
+  // Once setup has ended, whether it reset the machine.
+  bool ResetsInTheEnd() { return machine_.RunToEnd() && machine_.reset().has_value(); }
+
   void RunExitAction(std::u16string_view prompt, std::u16string_view question) {
     machine_.OpenTab(u"Exit");
     machine_.OpenRow(prompt);

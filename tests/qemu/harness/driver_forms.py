@@ -34,9 +34,10 @@ def open_driver_form(machine: Machine, title: str) -> None:
 NOT_KEPT = "Settings not kept"
 
 
-def save_and_reset(machine: Machine) -> bool:
+def save_and_reset(machine: Machine, notice: bool | None = False) -> bool:
     """Saves with F10, confirms by a click, and switches off once the board has started again.
-    Tells whether setup said before the reset that a driver did not keep a setting."""
+    Tells whether setup said before the reset that a driver did not keep a setting, which must be
+    as `notice` says unless that is None."""
     machine.press("f10")
     machine.wait_for_text("Save & reset")
     machine.click(machine.wait_for_text("Ok", whole_words=True))
@@ -47,6 +48,7 @@ def save_and_reset(machine: Machine) -> bool:
         return "told" if NOT_KEPT in machine.screen() else None
 
     told = machine.wait_for(outcome, "the reset, or a notice before it") == "told"
+    assert notice is None or told == notice, f"setup told of a setting not kept: {told}"
     if told:
         machine.press("enter")
         machine.wait_for_boot(2)
