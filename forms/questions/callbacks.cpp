@@ -203,6 +203,17 @@ EFI_STATUS InvokeChangedCallback(EFI_HII_HANDLE handle, uint16_t question_id, ui
   return EFI_SUCCESS;
 }
 
+EFI_STATUS TellLinkFollowed(const SETUP_CONTROL& link) {
+  if (!link.flags.interactive || link.handle == EngineHiiHandle()) return EFI_SUCCESS;
+  Bytes field;
+  if (HasStoredValue(link)) field = ReadControlValue(link).ValueOr({});
+  CallbackValue value{link, field, nullptr};
+  if (!value.IsValid()) return EFI_OUT_OF_RESOURCES;
+  const CallbackContextScope context{ContextOf(link)};
+  return InvokeConfigAccessCallback(link.handle, link.question_id, value, BrowserAction::kChanging)
+      .status;
+}
+
 ReadingAgainScope::ReadingAgainScope()
     : was_reading_{std::exchange(Instance<Reading>().again, true)} {}
 

@@ -37,6 +37,10 @@ EFI_STATUS InvokeControlCallback(const SETUP_CONTROL& control, BrowserAction act
 // kChanging alone, for an ACTION, with its prompt as the value.
 EFI_STATUS InvokeActionControlCallback(const SETUP_CONTROL& control);
 
+// kChanging for a link, as when the user follows it, but its driver's requests to leave or save a
+// form are left alone: for reading the link's form again as the user saw it.
+EFI_STATUS TellLinkFollowed(const SETUP_CONTROL& link);
+
 // kChanged with a 64-bit value. The driver's answer and action request are ignored.
 EFI_STATUS InvokeChangedCallback(EFI_HII_HANDLE handle, uint16_t question_id, uint64_t value);
 

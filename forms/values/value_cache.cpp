@@ -10,6 +10,7 @@
 #include "forms/ifr/question.h"
 #include "forms/model/setup_model.h"
 #include "forms/questions/control_value.h"
+#include "forms/questions/form_links.h"
 #include "forms/values/order_images.h"
 #include "forms/values/password_fields.h"
 #include "forms/values/submitted_texts.h"
@@ -241,6 +242,7 @@ void ReleaseValueCaches() {
   Instance<Caches>().written.clear();
   ForgetSubmittedValues();
   ForgetUserChanges();
+  ForgetFormLinks();
   FreeValueSnapshot();
 }
 
@@ -357,6 +359,17 @@ bool IsEditedSinceRead(uint32_t index) {
   const ValueCache& last_read = Instance<Caches>().last_read;
   const Bytes current = CopyCachedValue(index);
   return index >= last_read.size() ? !current.empty() : current != last_read[index];
+}
+
+bool IsFieldAsRead(uint32_t index, size_t offset, size_t width) {
+  const ValueCache& last_read = Instance<Caches>().last_read;
+  const Bytes current = CopyCachedValue(index);
+  if (index >= last_read.size() || offset + width > current.size() ||
+      offset + width > last_read[index].size()) {
+    return false;
+  }
+  return std::equal(current.begin() + offset, current.begin() + offset + width,
+                    last_read[index].begin() + offset);
 }
 
 void ReloadDriverStores(EFI_HII_HANDLE handle) {

@@ -99,6 +99,10 @@ bool IsReadingStore();
 // Whether the value being edited differs from what storage held when it was last read.
 bool IsEditedSinceRead(uint32_t index);
 
+// Whether storage, when it was last read, held in the field what the value being edited holds
+// there: a driver that took an edit in its callback answers it from then on.
+bool IsFieldAsRead(uint32_t index, size_t offset, size_t width);
+
 // Reads the stores of the formset of `handle` again, or those of every other driver's formset,
 // since their driver may have changed them. A question's field that was edited since the last read
 // keeps the edit whole; every other one takes the driver's value, except for bytes that it shares

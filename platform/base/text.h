@@ -50,6 +50,13 @@ constexpr std::u16string_view WithoutTrailingBlanks(std::u16string_view text) {
   return text.substr(0, text.find_last_not_of(u' ') + 1);
 }
 
+// At most `length` code units, and never the first half of a surrogate pair without its second.
+constexpr std::u16string_view Truncated(std::u16string_view text, size_t length) {
+  if (text.size() <= length) return text;
+  const bool splits_pair = length != 0 && text[length - 1] >= 0xD800 && text[length - 1] <= 0xDBFF;
+  return text.substr(0, splits_pair ? length - 1 : length);
+}
+
 // The pieces between separators, empty ones included; an empty text has none.
 std::vector<std::u16string_view> Split(std::u16string_view text, std::u16string_view separator);
 std::vector<std::string_view> Split(std::string_view text, std::string_view separator);

@@ -3,9 +3,10 @@
 import struct
 from uuid import UUID
 
-from tests.qemu.harness.driver_forms import (click_row, enter_value, open_driver_form,
-                                             save_and_reset, self_signed_certificate)
-from tests.qemu.harness.setup_screen import FORM_AREA, park_pointer
+from tests.qemu.harness.driver_forms import (click_row, enter_value, go_to_driver_form,
+                                             open_driver_form, save_and_reset,
+                                             self_signed_certificate)
+from tests.qemu.harness.setup_screen import FORM_AREA, NOT_KEPT, enter_setup, park_pointer
 
 VALUE_COLUMN = 660
 PLATFORM_GUID = UUID("7235C51C-0C80-4CAB-87AC-3B084A6304B1")
@@ -130,6 +131,32 @@ def change_log(machine):
     return (machine.variable("BiosEventLog", CHANGE_LOG_GUID) or b"").decode("utf-16-le")
 
 
+def review_and_save(machine, rows, notice=False):
+    """F10: the review shows these texts, which may be the wrapped lines of one row; its Ok saves
+    and resets."""
+    machine.press("f10")
+    machine.wait_for_text("Save & reset")
+    review = machine.screen()
+    for row in rows:
+        assert review.find(row) is not None, row
+    assert "You have not made any changes" not in review
+    return save_and_reset(machine, notice=notice, reviewed=True)
+
+
+def told_after_restart(machine, prompts):
+    """Setup, entered again, names the settings of the last save that their driver did not keep."""
+    enter_setup(machine, notice=True)
+    machine.wait_for_text("The last save was read back after the restart.")
+    assert machine.screen().find(f"did not keep {prompts}.") is not None, prompts
+    machine.press("enter")
+    machine.wait_until_gone(NOT_KEPT)
+    go_to_driver_form(machine, "iSCSI Configuration")
+
+
+INITIATOR_IP = "Initiator IP Address"
+TAKEN = "(taken by its driver already)"
+
+
 def test_the_review_of_an_iscsi_attempt_lists_the_users_change_and_tells_that_its_driver_did_not_keep_it(
         machine):
     machine.hardware.network_card = True
@@ -143,28 +170,54 @@ def test_the_review_of_an_iscsi_attempt_lists_the_users_change_and_tells_that_it
     save_and_reset(machine)
     assert struct.pack("<H", 4000) in machine.variable("Attempt 1", ISCSI_GUID)
 
-    # The driver fills the attempt's form as it opens; only the user's change is one.
+    # The driver stores the initiator's name at once, and keeps it: listed alone, and logged.
     open_driver_form(machine, "iSCSI Configuration")
+    assert "Connection Establishing Timeout [1000]->[4000]" in change_log(machine)
+    enter_value(machine, "iSCSI Initiator Name", "iqn.2026-12.org.example:host2")
+    names = "[iqn.2026-12.org.example:host1]->[iqn.2026-12.org.example:host2]"
+    review_and_save(machine, ["iSCSI Initiator Name", names, TAKEN])
+    assert machine.variable("I_NAME") == b"iqn.2026-12.org.example:host2\0"
+
+    # It takes an attempt's address at once too, but only into memory until the restart.
+    open_driver_form(machine, "iSCSI Configuration")
+    assert f"iSCSI Initiator Name {names}" in change_log(machine)
+    click_row(machine, "Attempt 1")
+    machine.wait_for_text("4000", within=FORM_AREA)
+    scroll_down(machine, 8)
+    machine.settled_screen()  # The rows slide as the form scrolls.
+    enter_value(machine, INITIATOR_IP, "10.0.2.20")
+    machine.wait_for_text("10.0.2.20", within=FORM_AREA)
+    review_and_save(machine, [f"{INITIATOR_IP} [0.0.0.0]->[10.0.2.20]", TAKEN])
+    assert bytes((10, 0, 2, 20)) not in machine.variable("Attempt 1", ISCSI_GUID)
+    assert INITIATOR_IP not in change_log(machine)
+    told_after_restart(machine, INITIATOR_IP)
+
+    # With a change that the save hands over: the driver's answer tells of that one at once.
     click_row(machine, "Attempt 1")
     machine.wait_for_text("4000", within=FORM_AREA)
     enter_value(machine, "Connection Establishing Timeout", "5000")
     machine.wait_for_text("5000", within=FORM_AREA)
+    scroll_down(machine, 8)
+    machine.settled_screen()
+    enter_value(machine, INITIATOR_IP, "10.0.2.33")
     machine.press("f10")
     machine.wait_for_text("Connection Establishing Timeout [4000]->[5000]")
     review = machine.screen()
     for untouched in ("Retry Count", "ISID", "Authentication Type", "Target Port"):
         assert review.find(untouched) is None, untouched
-
-    # Its driver answers the save with success and keeps the attempt as it was.
+    assert review.find(f"{INITIATOR_IP} [0.0.0.0]->[10.0.2.33]") is not None
     machine.click(machine.wait_for_text("Ok", whole_words=True))
-    machine.wait_for_text("Settings not kept")
+    machine.wait_for_text(NOT_KEPT)
     assert machine.screen().find("did not keep Connection Establishing Timeout") is not None
     machine.press("enter")
     machine.wait_for_boot(2)
     machine.power_off()
     attempt = machine.variable("Attempt 1", ISCSI_GUID)
     assert struct.pack("<H", 4000) in attempt and struct.pack("<H", 5000) not in attempt
-    assert "Connection Establishing Timeout" not in change_log(machine)
+    assert bytes((10, 0, 2, 33)) not in attempt
+    assert "Connection Establishing Timeout [4000]" not in change_log(machine)
+    assert INITIATOR_IP not in change_log(machine)
+    told_after_restart(machine, INITIATOR_IP)
 
 
 IP6_CONFIG_GUID = UUID("937FE521-95AE-4D1A-8929-48BCD90AD31A")

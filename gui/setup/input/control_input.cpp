@@ -3,6 +3,7 @@
 #include <string>
 
 #include "forms/questions/callbacks.h"
+#include "forms/questions/form_links.h"
 #include "gui/setup/advanced/form_navigation.h"
 #include "gui/setup/bridge/control_values.h"
 #include "gui/setup/bridge/open_form.h"
@@ -26,6 +27,7 @@ bool FollowLink(SETUP_CONTROL& link) {
   if (ActivateEngineControl(link) || link.destination_page == forms::kNoPage) return false;
   const EFI_STATUS status = CallDriver(link);
   if (Failed(status) && status != EFI_INVALID_PARAMETER) return false;
+  forms::NoteFormOpenedBy(link);
   return OpenFormPage(link.destination_page);
 }
 

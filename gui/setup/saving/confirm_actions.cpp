@@ -11,6 +11,7 @@
 #include "gui/setup/input/gui_actions.h"
 #include "gui/setup/saving/save_review.h"
 #include "gui/setup/saving/save_setup.h"
+#include "gui/setup/session/entry_steps.h"
 #include "platform/base/format.h"
 #include "platform/base/instance.h"
 #include "resources/strings/dialogs.h"
@@ -115,6 +116,7 @@ void RegisterConfirmActions() {
   RegisterGuiAction(GuiAction::kRestoreUserDefaults, ConfirmRestoreUserDefaults);
   RegisterGuiAction(GuiAction::kReviewChanges, OpenSaveReview);
   RegisterGuiAction(GuiAction::kResetWithoutSaving, ConfirmResetWithoutSaving);
+  RegisterEntryStep(EntryStage::kRequests, ReadBackLastSave);
 }
 
 }  // namespace setup

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "forms/binding/formset_table.h"
 #include "gui/setup/dialogs/dialog.h"
 #include "gui/setup/dialogs/message_box.h"
 #include "gui/setup/saving/change_log.h"
@@ -39,15 +40,20 @@ void Fill(Dialog& page, const DialogText& title, const DialogText& text,
   page.SetRows(kChanges, lines);
 }
 
+// A setting that its driver did not keep, by the names that the user knows it by.
+struct NamedSetting {
+  std::u16string form_title;
+  std::u16string prompt;
+};
+
 // One sentence for each form, naming its settings.
-std::u16string DescribeNotKept(const std::vector<ReviewedChange>& not_kept) {
+std::u16string DescribeNotKept(const std::vector<NamedSetting>& not_kept) {
   std::vector<std::pair<std::u16string, std::u16string>> by_form;
-  for (const ReviewedChange& change : not_kept) {
-    const std::u16string prompt = SettingPrompt(*change.question);
-    const auto form = std::ranges::find(by_form, change.form_title,
-                                        &std::pair<std::u16string, std::u16string>::first);
+  for (const auto& [form_title, prompt] : not_kept) {
+    const auto form =
+        std::ranges::find(by_form, form_title, &std::pair<std::u16string, std::u16string>::first);
     if (form == by_form.end()) {
-      by_form.emplace_back(change.form_title, prompt);
+      by_form.emplace_back(form_title, prompt);
     } else {
       form->second.append(u", ").append(prompt);
     }
@@ -60,27 +66,54 @@ std::u16string DescribeNotKept(const std::vector<ReviewedChange>& not_kept) {
   return text;
 }
 
+// A value that its driver has taken already stays with the driver whatever the user does here.
+std::u16string ReviewRow(const ReviewedChange& change) {
+  if (!change.taken_by_driver) return change.line;
+  return FormatString(GetLocalizedString(str::TakenByDriver), change.line);
+}
+
 }  // namespace
 
 void OpenSaveReview() {
   FlushPendingEdits();
   const std::vector<ReviewedChange> changes = CollectReviewedChanges();
-  AppendToChangeLog(changes);
+  const bool logged = AppendToChangeLog(changes);
 
   std::vector<std::u16string> lines;
-  for (const ReviewedChange& change : changes) lines.push_back(change.line);
+  for (const ReviewedChange& change : changes) lines.push_back(ReviewRow(change));
   Dialog review{kChangeList};
   Fill(review, str::SaveAndReset, str::AskSaveAndReset, std::move(lines));
-  if (!review.Run(dialog::kAccept) || !SaveSetup()) return;
+  if (!review.Run(dialog::kAccept)) return;
+  if (!SaveSetup()) {
+    // What the failed save did store, the next review lists again.
+    if (logged) DropLastChangeLogBlock();
+    return;
+  }
 
   // Only now, so that the log never tells of changes that were not saved. A driver may answer a
   // save with success and still not keep what it was handed: what it holds afterwards tells.
-  const std::vector<ReviewedChange> not_kept = FindChangesNotKept(changes);
-  if (const EFI_STATUS status = StoreChangeLog(not_kept); Failed(status)) {
+  std::vector<NamedSetting> named;
+  std::vector<ReviewedChange> read_back = changes;
+  const std::vector<ReviewedChange> not_kept = ReadBackSavedChanges(read_back);
+  for (const ReviewedChange& change : not_kept) {
+    named.push_back({change.form_title, SettingPrompt(*change.question)});
+  }
+  if (const EFI_STATUS status = StoreChangeLog(read_back, not_kept); Failed(status)) {
     ShowError(FormatString(GetLocalizedString(str::ChangeLogFailed), status));
   }
-  if (!not_kept.empty()) ShowMessage(str::SettingsNotKeptTitle, DescribeNotKept(not_kept));
+  if (!named.empty()) ShowMessage(str::SettingsNotKeptTitle, DescribeNotKept(named));
   LeaveSetupAndReset();
+}
+
+void ReadBackLastSave() {
+  if (forms::ActiveSendForm()) return;
+  std::vector<NamedSetting> named;
+  for (SavedSetting& setting : ConfirmLastSave()) {
+    named.push_back({std::move(setting.form_title), std::move(setting.prompt)});
+  }
+  if (named.empty()) return;
+  ShowMessage(str::SettingsNotKeptTitle,
+              GetLocalizedString(str::NotKeptAfterRestart) + u"\r\n" + DescribeNotKept(named));
 }
 
 void OpenLastModified() {

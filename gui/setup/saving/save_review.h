@@ -7,4 +7,7 @@ namespace setup {
 void OpenSaveReview();
 void OpenLastModified();
 
+// When setup starts: tells of the settings of the last save whose drivers no longer hold them.
+void ReadBackLastSave();
+
 }  // namespace setup

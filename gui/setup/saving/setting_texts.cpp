@@ -9,7 +9,6 @@
 #include "forms/questions/control_value.h"
 #include "forms/questions/options.h"
 #include "forms/questions/special_items.h"
-#include "forms/values/submitted_texts.h"
 #include "forms/values/user_changes.h"
 #include "forms/values/value_cache.h"
 #include "forms/values/value_fields.h"
@@ -18,6 +17,7 @@
 #include "gui/setup/saving/order_changes.h"
 #include "gui/toolkit/text/value_text.h"
 #include "platform/base/format.h"
+#include "platform/base/text.h"
 #include "platform/hii/strings.h"
 #include "platform/text/color_escape.h"
 #include "platform/uefi/tables.h"
@@ -34,13 +34,6 @@ constexpr uint16_t kFormsWithoutSettings[] = {0,     10075, 10005, 10074, 10354,
 // The review also covers the processor's settings, which another driver brings.
 constexpr EFI_GUID kProcessorFormsetGuid = "B04535E3-3004-4946-9EB7-149428983053"_guid;
 constexpr uint16_t kProcessorTopForm = 0x7000;
-
-// Zero when it cannot be read.
-Bytes FieldOf(const SETUP_CONTROL& control, forms::ValueCache& values) {
-  Bytes field(forms::GetQuestionWidth(control.opcode));
-  forms::ReadCacheField(values, control.variable_index, forms::GetQuestionOffset(control), field);
-  return field;
-}
 
 // What stands for the end of a text that was shortened.
 constexpr std::u16string_view kEllipsis = u"...";
@@ -79,31 +72,6 @@ bool IsOtherDriversPage(const SETUP_PAGE& page) {
   return formset != kSetupFormsetGuid && formset != kProcessorFormsetGuid;
 }
 
-// As the save decides: a question without a store of its own is never written, a driver's buffer
-// store only when it was edited since it was last read from the driver, and a variable only when
-// it differs from what storage holds.
-bool IsWrittenBySave(uint32_t index) {
-  const forms::SETUP_VARIABLE* const variable = forms::GetVariableRecord(index);
-  if (variable == nullptr || variable->flags.not_saved || variable->flags.cache_only) return false;
-  if (!forms::IsUefiVariable(index, *variable)) return forms::IsEditedSinceRead(index);
-  const Bytes value = forms::CopyCachedValue(index);
-  return !value.empty() && value != forms::ReadVariableValue(index);
-}
-
-// Each store is asked once, however many settings it holds.
-class SavedStores {
- public:
-  bool Holds(const SETUP_CONTROL& control) {
-    const uint32_t index = control.variable_index;
-    if (index >= written_.size()) written_.resize(index + 1);
-    if (!written_[index]) written_[index] = IsWrittenBySave(index);
-    return *written_[index];
-  }
-
- private:
-  std::vector<std::optional<bool>> written_;
-};
-
 std::u16string FieldText(const SETUP_CONTROL& control, ByteSpan field) {
   switch (control.type) {
     case forms::CONTROL_TYPE_NUMERIC: return NumberText(control, FromBytes<uint64_t>(field));
@@ -116,7 +84,7 @@ std::u16string FieldText(const SETUP_CONTROL& control, ByteSpan field) {
 std::u16string Shortened(std::u16string_view text, size_t room) {
   if (text.size() <= room) return std::u16string{text};
   if (room <= kEllipsis.size()) return std::u16string{kEllipsis.substr(0, room)};
-  return std::u16string{Trim(text.substr(0, room - kEllipsis.size()))}.append(kEllipsis);
+  return std::u16string{Trim(Truncated(text, room - kEllipsis.size()))}.append(kEllipsis);
 }
 
 void Add(std::vector<ReviewedChange>& changes, ReviewedChange change) {
@@ -141,12 +109,19 @@ std::optional<ReviewedChange> DriverSettingChange(const SETUP_PAGE& page,
   const std::optional<Bytes> before = forms::FieldBeforeUserChange(control);
   if (!before) return std::nullopt;
   const std::u16string old_text = FieldText(control, *before);
-  std::u16string now = SettingValueText(control, forms::CurrentValues());
+  Bytes field = SettingField(control, forms::CurrentValues());
+  std::u16string now = FieldText(control, field);
   if (old_text == now) return std::nullopt;
+  const bool taken =
+      forms::IsFieldAsRead(control.variable_index, forms::GetQuestionOffset(control), field.size());
   return ReviewedChange{.line = ChangeLine(SettingPrompt(control), old_text, now),
                         .question = control,
                         .form_title = GetPageTitle(page),
-                        .new_text = std::move(now)};
+                        .formset = forms::FormsetKeyOf(page).guid,
+                        .new_text = std::move(now),
+                        .new_field = std::move(field),
+                        .taken_by_driver = taken,
+                        .links = forms::LinksThatOpened(page)};
 }
 
 }  // namespace
@@ -176,7 +151,13 @@ std::u16string SettingPrompt(const SETUP_CONTROL& control) {
 }
 
 std::u16string SettingValueText(const SETUP_CONTROL& control, forms::ValueCache& values) {
-  return FieldText(control, FieldOf(control, values));
+  return FieldText(control, SettingField(control, values));
+}
+
+Bytes SettingField(const SETUP_CONTROL& control, forms::ValueCache& values) {
+  Bytes field(forms::GetQuestionWidth(control.opcode));
+  forms::ReadCacheField(values, control.variable_index, forms::GetQuestionOffset(control), field);
+  return field;
 }
 
 std::u16string ChangeLine(std::u16string_view prompt, std::u16string_view before,
@@ -217,14 +198,15 @@ std::vector<ReviewedChange> CollectReviewedChanges() {
       if (IsPlainSetting(control)) Add(changes, {.line = OwnSettingLine(control)});
     }
   }
-  // The save writes more than the setup's own settings, and the review must not hide any of it.
-  SavedStores saved;
+  // A change that its driver took at once is listed as well: setup cannot take it back, and the
+  // driver may still lose it at the restart.
   for (const SETUP_PAGE& page : forms::PageList()) {
     if (!IsOtherDriversPage(page)) continue;
     for (const SETUP_CONTROL& control : page.controls) {
       if (!IsPlainSetting(control)) continue;
-      std::optional<ReviewedChange> change = DriverSettingChange(page, control);
-      if (change && saved.Holds(control)) Add(changes, std::move(*change));
+      if (std::optional<ReviewedChange> change = DriverSettingChange(page, control)) {
+        Add(changes, std::move(*change));
+      }
     }
   }
   for (std::u16string& line : CollectOrderChanges()) Add(changes, {.line = std::move(line)});
@@ -235,20 +217,6 @@ std::vector<std::u16string> CollectChanges() {
   std::vector<std::u16string> lines;
   for (ReviewedChange& change : CollectReviewedChanges()) lines.push_back(std::move(change.line));
   return lines;
-}
-
-// A driver that took a text of the store as an entry to act on, and emptied its field, took the
-// store's other values with it: a boot driver that makes an option of them answers its own defaults
-// afterwards. Any other store that reads otherwise than it was handed did not keep the value.
-std::vector<ReviewedChange> FindChangesNotKept(const std::vector<ReviewedChange>& changes) {
-  std::vector<ReviewedChange> not_kept;
-  for (const ReviewedChange& change : changes) {
-    if (change.question && !forms::DriverTookHandedText(change.question->variable_index) &&
-        SettingValueText(*change.question, forms::CurrentValues()) != change.new_text) {
-      not_kept.push_back(change);
-    }
-  }
-  return not_kept;
 }
 
 }  // namespace setup

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "forms/model/page.h"
+#include "forms/questions/form_links.h"
 #include "forms/values/value_cache.h"
+#include "platform/base/bytes.h"
 
 namespace setup {
 
@@ -23,9 +25,11 @@ bool IsPlainSetting(const forms::SETUP_CONTROL& control);
 
 std::u16string SettingPrompt(const forms::SETUP_CONTROL& control);
 std::u16string SettingValueText(const forms::SETUP_CONTROL& control, forms::ValueCache& values);
+// The setting's bytes in `values`: zeros where they cannot be read.
+Bytes SettingField(const forms::SETUP_CONTROL& control, forms::ValueCache& values);
 
 // "prompt [old]->[new]" in the longest line: texts that do not fit are shortened inside, each to
-// its start and an ellipsis, so that both values are always seen.
+// its start and an ellipsis, so that both values are always seen. No character is cut in two.
 std::u16string ChangeLine(std::u16string_view prompt, std::u16string_view before,
                           std::u16string_view now);
 
@@ -33,22 +37,25 @@ std::u16string ChangeLine(std::u16string_view prompt, std::u16string_view before
 std::u16string CurrentTimeLine();
 
 // A line of the review. One for a setting of another driver's form names the question too, so
-// that what its driver keeps can be read after the save.
+// that what its driver keeps can be read after the save, and after the restart.
 struct ReviewedChange {
   std::u16string line;
   std::optional<forms::SETUP_CONTROL> question;
   std::u16string form_title;  // Of the question's form.
+  EFI_GUID formset{};         // And its formset.
   std::u16string new_text;    // The question's value as the line gives it.
+  Bytes new_field;            // And as its store holds it.
+  // Its driver took the value in its callback already, so a discard does not take it back.
+  bool taken_by_driver = false;
+  // Those through which the user opened the question's form.
+  std::vector<forms::FormLink> links;
 };
 
-// One line "prompt [old]->[new]" for each change that a save writes: first each setting of the
+// One line "prompt [old]->[new]" for each change that the user made: first each setting of the
 // setup's own that differs from what it was at setup entry, then each setting of other drivers'
-// forms that the user changed, against what it showed before, then the priorities.
+// forms that the user changed, against what it showed before, whether the save hands it over or
+// its driver took it already, then the priorities.
 std::vector<ReviewedChange> CollectReviewedChanges();
 std::vector<std::u16string> CollectChanges();
-
-// Those of the changes whose drivers hold another value than the one listed. Read after a save,
-// it tells what the drivers did not keep.
-std::vector<ReviewedChange> FindChangesNotKept(const std::vector<ReviewedChange>& changes);
 
 }  // namespace setup

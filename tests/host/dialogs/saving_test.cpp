@@ -1,6 +1,7 @@
 // The review of changes, the exit actions, and saves that storage refuses.
 
 #include <algorithm>
+#include <functional>
 
 #include "board/sample_driver/untested_forms.h"
 #include "engine/passwords/setup_passwords.h"
@@ -83,37 +84,52 @@ TEST_F(SavingTest, AnotherDriversFormIsListedAfterTheSetupsOwnAsItsSaveWritesIt)
 }
 
 // Fills its form's store with an attempt as the user picks one, as a network driver does, and
-// answers a save with success without keeping any of it: only its own command on the form does.
+// answers a save with success without keeping any of the attempt: only its own command on the form
+// does. It takes an attempt's address as soon as it changes and keeps it in memory alone, and the
+// initiator's name for good. A boot entry that a save hands it, it acts on and forgets.
 struct AttemptDriver {
   using Self = EFI_HII_CONFIG_ACCESS_PROTOCOL;
   using Store = attempts_formset::AttemptStore;
 
   static EFI_STATUS EFIAPI Extract(Self* /*self*/, const char16_t* request,
                                    const char16_t** progress, char16_t** results) {
-    return fake::AnswerFromStore(BytesOf(shown), request, progress, results);
+    Store answer = shown;
+    CopyText(answer.initiator, name);
+    return fake::AnswerFromStore(BytesOf(answer), request, progress, results);
   }
   static EFI_STATUS EFIAPI Route(Self* /*self*/, const char16_t* configuration,
                                  const char16_t** progress) {
-    Store ignored{};
-    return fake::TakeIntoStore(MutableBytesOf(ignored), configuration, progress);
+    Store handed{};
+    const EFI_STATUS status = fake::TakeIntoStore(MutableBytesOf(handed), configuration, progress);
+    if (handed.entry[0] != 0) acted_on = ViewOf(handed.entry);
+    if (Succeeded(status) && route_refused) return EFI_INVALID_PARAMETER;
+    return status;
   }
   static EFI_STATUS EFIAPI Callback(Self* /*self*/, EFI_BROWSER_ACTION action, uint16_t question,
                                     uint8_t /*type*/, EFI_IFR_TYPE_VALUE* /*value*/,
                                     EFI_BROWSER_ACTION_REQUEST* /*request*/) {
+    if (action == EFI_BROWSER_ACTION_CHANGED) {
+      if (question == attempts_formset::kAddressQuestion) shown.address = BrowsersCopy().address;
+      if (question == attempts_formset::kNameQuestion) name = ViewOf(BrowsersCopy().initiator);
+      return EFI_SUCCESS;
+    }
     if (action != EFI_BROWSER_ACTION_CHANGING) return EFI_UNSUPPORTED;
     if (question == attempts_formset::kPickQuestion) shown = kept;
-    if (question == attempts_formset::kKeepQuestion) kept = BrowsersCopy();
+    if (question == attempts_formset::kKeepQuestion) shown = kept = BrowsersCopy();
     return EFI_SUCCESS;
   }
 
   static Store BrowsersCopy() {
     auto* const browser = LocateProtocol<EFI_FORM_BROWSER2_PROTOCOL>();
-    std::u16string results(400, u'\0');
+    std::u16string results(800, u'\0');
     size_t size = results.size() * sizeof(char16_t);
     browser->BrowserCallback(browser, &size, results.data(), true, &Store::kGuid, Store::kName);
+    // The browser's answer has no routing header, which a block is made from.
+    const std::u16string configuration =
+        u"GUID=&NAME=&PATH=&" + std::u16string{ViewOf(results.c_str())};
     Store copy{};
     const char16_t* progress = nullptr;
-    fake::TakeIntoStore(MutableBytesOf(copy), results.c_str(), &progress);
+    fake::TakeIntoStore(MutableBytesOf(copy), configuration.c_str(), &progress);
     return copy;
   }
 
@@ -122,20 +138,46 @@ struct AttemptDriver {
     return fake::InstallFormsDriver(access, Store::kGuid, attempts_formset::PackageList());
   }
 
+  // What it holds in memory, which a restart empties.
   static inline Store shown;  // Nothing until an attempt is picked.
+  // And for good.
   static inline Store kept;
+  static inline std::u16string name;
+  static inline std::u16string acted_on;
+  static inline bool route_refused = false;
 };
 
 // The driver is there when setup starts, as the network drivers are.
 class DriverSavingTest : public SetupFixture {
  protected:
   void SetUp() override {
-    AttemptDriver::shown = {};
     AttemptDriver::kept = {.retries = 9, .timeout = 4000};
+    AttemptDriver::name.clear();
+    AttemptDriver::acted_on.clear();
+    AttemptDriver::route_refused = false;
     machine_.Boot();
+    StartWithDriver();
+  }
+
+  // After a power-on: the driver's memory is empty.
+  void StartWithDriver() {
+    AttemptDriver::shown = {};
     ASSERT_EQ(machine_.Call(AttemptDriver::Install), EFI_SUCCESS);
     machine_.Press(SCAN_DELETE);
     machine_.WaitForSetup();
+  }
+
+  void RestartWithDriver() {
+    ASSERT_TRUE(ResetsInTheEnd());
+    machine_.Reboot();
+    StartWithDriver();
+  }
+
+  void OpenAttempt() {
+    machine_.OpenTab(u"Advanced");
+    machine_.OpenRow(u"Driver Settings");
+    machine_.OpenRow(u"Attempts");
+    machine_.OpenRow(u"Attempt 1");
   }
 };
 
@@ -168,6 +210,189 @@ TEST_F(DriverSavingTest, ADriversFormListsTheUsersChangesAloneAndTellsWhatItsDri
   const Lines log = setup::ReadChangeLog();
   ASSERT_EQ(log.size(), 2U);
   EXPECT_EQ(log[1], changes[0]);
+}
+
+// A change of a driver's setting is listed whether the save hands it over or the driver took it
+// already, and the log keeps only what the driver still holds after the restart; the user is told
+// of the rest, at the save where the driver's answer tells already, else when setup starts again.
+TEST_F(DriverSavingTest, EveryChangeIsListedAndOnlyWhatItsDriverHoldsAfterTheRestartIsLogged) {
+  using Machine = fake::SetupMachine;
+  const auto open_attempts = [](Machine& machine) {
+    machine.OpenTab(u"Advanced");
+    machine.OpenRow(u"Driver Settings");
+    machine.OpenRow(u"Attempts");
+  };
+  const auto address = [](Machine& machine) { machine.Enter(u"Initiator Address", u"1234"); };
+  const auto name = [](Machine& machine) { machine.Enter(u"Initiator Name", u"iqn.host"); };
+  const auto timeout = [](Machine& machine) { machine.Enter(u"Establishing Timeout", u"5000"); };
+  const std::u16string address_line = u"Initiator Address [0]->[1234]";
+  const std::u16string name_line = u"Initiator Name []->[iqn.host]";
+  const std::u16string timeout_line = u"Establishing Timeout [4000]->[5000]";
+  const std::u16string taken = u" (taken by its driver already)";
+  struct Case {
+    const char* name;
+    std::function<void(Machine&)> edit;
+    Lines review;
+    std::u16string told_at_save;  // The prompts of the settings, as the message names them.
+    std::u16string told_after_restart;
+    Lines logged;
+    std::u16string acted_on = {};  // What the driver did with a text that a save handed it.
+  };
+  const Case cases[] = {
+      {"taken and lost",
+       [&](Machine& machine) {
+         open_attempts(machine);
+         machine.OpenRow(u"Attempt 1");
+         address(machine);
+       },
+       {address_line + taken},
+       u"",
+       u"Initiator Address",
+       {}},
+      {"taken and lost, with a change that the save hands over",
+       [&](Machine& machine) {
+         open_attempts(machine);
+         machine.OpenRow(u"Attempt 1");
+         timeout(machine);
+         address(machine);
+       },
+       {timeout_line, address_line + taken},
+       u"Establishing Timeout",
+       u"Initiator Address",
+       {}},
+      {"stored at once",
+       [&](Machine& machine) {
+         open_attempts(machine);
+         name(machine);
+       },
+       {name_line + taken},
+       u"",
+       u"",
+       {name_line}},
+      {"stored at once, with a change that the save hands over",
+       [&](Machine& machine) {
+         open_attempts(machine);
+         name(machine);
+         machine.OpenRow(u"Attempt 1");
+         timeout(machine);
+       },
+       {name_line + taken, timeout_line},
+       u"Establishing Timeout",
+       u"",
+       {name_line}},
+      {"kept by the form's own command, and read through the attempt",
+       [&](Machine& machine) {
+         open_attempts(machine);
+         machine.OpenRow(u"Attempt 1");
+         timeout(machine);
+         machine.OpenRow(u"Save Attempt");
+       },
+       {timeout_line + taken},
+       u"",
+       u"",
+       {timeout_line}},
+      {"a text that the driver acts on and forgets",
+       [&](Machine& machine) {
+         open_attempts(machine);
+         machine.Enter(u"Boot Entry", u"disk");
+       },
+       {u"Boot Entry []->[disk]"},
+       u"",
+       u"",
+       {u"Boot Entry []->[disk]"},
+       u"disk"},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    AttemptDriver::kept = {.retries = 9, .timeout = 4000};
+    AttemptDriver::name.clear();
+    machine_.variables().Erase(kBiosEventLogVariable);
+    test.edit(machine_);
+    machine_.Press(SCAN_F10);
+    for (const std::u16string& row : test.review) EXPECT_TRUE(machine_.Shows(row));
+    std::vector<std::u16string> collected;
+    for (const setup::ReviewedChange& change : setup::CollectReviewedChanges()) {
+      collected.push_back(change.taken_by_driver ? change.line + taken : change.line);
+    }
+    EXPECT_EQ(collected, test.review);
+
+    machine_.Press(fake::kEnter);
+    if (test.told_at_save.empty()) {
+      EXPECT_FALSE(machine_.Shows(u"Settings not kept"));
+    } else {
+      EXPECT_TRUE(machine_.Shows(u"did not keep " + test.told_at_save + u"."));
+      machine_.Press(fake::kEnter);
+    }
+    RestartWithDriver();
+    if (test.told_after_restart.empty()) {
+      EXPECT_FALSE(machine_.Shows(u"Settings not kept"));
+    } else {
+      EXPECT_TRUE(machine_.Shows(u"The last save was read back after the restart."));
+      EXPECT_TRUE(machine_.Shows(u"did not keep " + test.told_after_restart + u"."));
+      machine_.Press(fake::kEnter);
+    }
+    const Lines log = setup::ReadChangeLog();
+    EXPECT_EQ(log.empty() ? log : Lines(log.begin() + 1, log.end()), test.logged);
+    EXPECT_FALSE(machine_.variables().Contains(kChangeLogToConfirmVariable));
+    EXPECT_EQ(AttemptDriver::acted_on, test.acted_on);
+    AttemptDriver::acted_on.clear();
+  }
+}
+
+// The record of what is still to be read back has boot-service access alone: one that an operating
+// system could have written, or one that is damaged, is dropped unread.
+TEST_F(DriverSavingTest, AForgedOrDamagedRecordOfTheLastSaveIsDroppedUnread) {
+  for (const bool forged : {true, false}) {
+    SCOPED_TRACE(forged ? "forged" : "damaged");
+    OpenAttempt();
+    machine_.Enter(u"Initiator Address", u"1234");
+    machine_.Press({SCAN_F10, fake::kEnter});
+    ASSERT_EQ(machine_.variables().AttributesOf(kChangeLogToConfirmVariable), kStored);
+    Bytes record = *machine_.variables().Get(kChangeLogToConfirmVariable);
+    if (forged) {
+      machine_.variables().Set(kChangeLogToConfirmVariable, record, kStoredRuntime);
+    } else {
+      record.resize(record.size() - 3);
+      machine_.variables().Set(kChangeLogToConfirmVariable, record, kStored);
+    }
+    RestartWithDriver();
+    EXPECT_FALSE(machine_.Shows(u"Settings not kept"));
+    EXPECT_FALSE(machine_.variables().Contains(kChangeLogToConfirmVariable));
+  }
+}
+
+// What the failed save did not store stays out of the log, though the next save's review lists it
+// again; a review with no change logs nothing either way.
+TEST_F(DriverSavingTest, ASaveThatFailedLogsNothingThenOrLater) {
+  SetClock(2019, 3, 5, 14, 25, 10);
+  Edited().lighting = 0;
+  AttemptDriver::route_refused = true;
+  OpenAttempt();
+  machine_.Enter(u"Establishing Timeout", u"5000");
+  machine_.Press({SCAN_F10, fake::kEnter});
+  ASSERT_TRUE(machine_.Shows(u"ERROR"));
+  machine_.Press(fake::kEnter);
+
+  AttemptDriver::route_refused = false;
+  SetClock(2019, 3, 5, 14, 30, 0);
+  machine_.Press({SCAN_F10, fake::kEnter});
+  ASSERT_TRUE(machine_.Shows(u"Settings not kept"));
+  machine_.Press(fake::kEnter);
+  RestartWithDriver();
+  EXPECT_EQ(setup::ReadChangeLog(),
+            (Lines{u"[2019/03/05 14:30:00]", u"RGB Lighting [Enabled]->[Disabled]"}));
+}
+
+// A driver's setting that loading defaults changed, and then the user, was before either what the
+// form showed when it opened.
+TEST_F(DriverSavingTest, AChangeByHandAfterTheDefaultsIsListedFromWhatTheFormShowedBeforeThem) {
+  OpenAttempt();
+  ASSERT_TRUE(machine_.Shows(u"4000"));
+  machine_.Press({SCAN_F5, fake::kEnter});
+  ASSERT_TRUE(machine_.Shows(u"1000"));
+  machine_.Enter(u"Establishing Timeout", u"5000");
+  EXPECT_EQ(setup::CollectChanges(),
+            (Lines{u"Retry Count [9]->[0]", u"Establishing Timeout [4000]->[5000]"}));
 }
 
 TEST_F(SavingTest, EveryReviewWithChangesIsLoggedAndShownAfterTheReset) {
@@ -386,6 +611,13 @@ TEST_F(PriorityReviewTest, EachPositionThatTheSaveChangesIsListedAndLogged) {
 TEST(ChangeLineTest, ALongTextIsShortenedInsideItsBracketsAndBothValuesAreSeen) {
   const std::u16string long_name(204, u'n');
   const std::u16string long_prompt(120, u'p');
+  // Characters outside the basic plane take two code units each.
+  const auto faces = [](size_t count) {
+    std::u16string text;
+    for (size_t i = 0; i < count; ++i) text.append(u"\U0001F600");
+    return text;
+  };
+  const std::u16string hundred_faces = faces(100);
   const struct {
     std::u16string_view prompt;
     std::u16string_view before;
@@ -404,6 +636,9 @@ TEST(ChangeLineTest, ALongTextIsShortenedInsideItsBracketsAndBothValuesAreSeen) 
       {long_prompt, long_name, u"x",
        std::u16string(27, u'p') + u"... [" + std::u16string(58, u'n') + u"...]->[x]"},
       {long_prompt, u"a", u"b", std::u16string(87, u'p') + u"... [a]->[b]"},
+      // A pair is never cut in two, wherever the room ends.
+      {u"Name", hundred_faces, u"x", u"Name [" + faces(42) + u"...]->[x]"},
+      {u"Names", hundred_faces, u"x", u"Names [" + faces(41) + u"...]->[x]"},
   };
   for (const auto& test : cases) {
     SCOPED_TRACE(Utf8(test.line));

@@ -8,7 +8,8 @@ from cryptography.hazmat.primitives.asymmetric import rsa
 from cryptography.x509.oid import NameOID
 
 from tests.qemu.harness.machine import Machine
-from tests.qemu.harness.setup_screen import FORM_AREA, click_tab, enter_setup, park_pointer
+from tests.qemu.harness.setup_screen import (FORM_AREA, NOT_KEPT, click_tab, enter_setup,
+                                             park_pointer)
 
 
 def click_row(machine: Machine, prompt: str) -> None:
@@ -26,20 +27,22 @@ def enter_value(machine: Machine, prompt: str, text: str) -> None:
 def open_driver_form(machine: Machine, title: str) -> None:
     """Powers on into setup and opens the driver's formset of that title."""
     enter_setup(machine)
+    go_to_driver_form(machine, title)
+
+
+def go_to_driver_form(machine: Machine, title: str) -> None:
     click_tab(machine, "Advanced")
     click_row(machine, "Driver Settings")
     click_row(machine, title)
 
 
-NOT_KEPT = "Settings not kept"
-
-
-def save_and_reset(machine: Machine, notice: bool | None = False) -> bool:
-    """Saves with F10, confirms by a click, and switches off once the board has started again.
-    Tells whether setup said before the reset that a driver did not keep a setting, which must be
-    as `notice` says unless that is None."""
-    machine.press("f10")
-    machine.wait_for_text("Save & reset")
+def save_and_reset(machine: Machine, notice: bool | None = False, reviewed: bool = False) -> bool:
+    """Saves with F10, or from the review that is open already, confirms by a click, and switches
+    off once the board has started again. Tells whether setup said before the reset that a driver
+    did not keep a setting, which must be as `notice` says unless that is None."""
+    if not reviewed:
+        machine.press("f10")
+        machine.wait_for_text("Save & reset")
     machine.click(machine.wait_for_text("Ok", whole_words=True))
 
     def outcome() -> str | None:

@@ -15,17 +15,32 @@ _CORNER = (1020, 764)
 SETUP_TAKES_KEYS = "progress-03050006"
 
 
-def wait_for_setup(machine: Machine) -> None:
-    """Until setup shows its first page and takes keys. Wait for each entry into setup once."""
+NOT_KEPT = "Settings not kept"
+
+
+def wait_for_setup(machine: Machine, notice: bool | None = False) -> bool:
+    """Until setup shows its first page and takes keys. Wait for each entry into setup once. Tells
+    whether setup told of settings not kept, as `enter_setup` does, and leaves that notice open."""
     machine.wait_for_next(SETUP_TAKES_KEYS, "setup to take keys")
-    machine.wait_for_text("System Language")
+
+    def first_page() -> str | None:
+        screen = machine.screen()
+        if NOT_KEPT in screen:
+            return "told"
+        return "page" if "System Language" in screen else None
+
+    told = machine.wait_for(first_page, "setup's first page") == "told"
+    assert notice is None or told == notice, f"setup told of a setting not kept: {told}"
+    return told
 
 
-def enter_setup(machine: Machine) -> None:
+def enter_setup(machine: Machine, notice: bool | None = False) -> bool:
+    """Powers on into setup. Tells whether setup first told of settings of the last save that their
+    drivers no longer hold, which must be as `notice` says unless that is None."""
     machine.set_timeout(WAIT_FOR_EVER)
     machine.power_on()
     machine.press("del")
-    wait_for_setup(machine)
+    return wait_for_setup(machine, notice)
 
 
 def click_tab(machine: Machine, title: str) -> None:
