@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/base/instance.h"
+#include "platform/uefi/event.h"
 #include "platform/uefi/protocol.h"
 #include "platform/uefi/protocols/graphics_output.h"
 #include "platform/uefi/protocols/simple_text_output.h"
@@ -16,16 +17,31 @@ using Text = EFI_SIMPLE_TEXT_OUTPUT_PROTOCOL;
 // A table of an output that the watch has stood in front of, and the operations that it found
 // there: those it passes every call on to, for good. `real.Mode` is the table's mode record: a
 // table at this place with another record belongs to another output, and one at another place
-// with this record is a copy of this one.
+// with this record is a copy of this one. Yet a wrapper left in front of the watch's operations
+// looks like another output's own when the table gets a new record in place; `former` keeps what
+// was noted at this place before, for a call that such a wrapper brings back to the watch.
 template <typename Output>
 struct Noted {
   Output* table;
   Output real;
+  Output former;
+};
+
+// A call that the watch is passing on. These records live on the stack of the calls that they
+// stand for, the innermost first; a notification that interrupts a call adds its own and takes it
+// off again before the interrupted call goes on.
+struct InFlight {
+  const void* slot;  // The operation's place in the table that the call came through.
+  EFI_TPL tpl;
+  // Brought back by what the watch passed it on to, and given the former operation.
+  bool came_back;
+  const InFlight* outer;
 };
 
 struct Watching {
   int depth = 0;
   uint64_t drawings = 0;
+  const InFlight* innermost = nullptr;
   // Kept when an output goes, as it may come back with the watch or a wrapper in its table.
   std::vector<Noted<Graphics>> graphics;
   std::vector<Noted<Text>> texts;
@@ -56,58 +72,77 @@ Noted<Output>* Find(const Output& table, bool holds_watch) {
   return holds_watch ? first(at_place) : nullptr;
 }
 
-// Only the watch's own operations call this, so `self` is a table that the watch stood in front
-// of, or a copy of one.
-template <typename Output, typename Operation, typename... Arguments>
-EFI_STATUS Forward(Output* self, Operation Output::* operation, Arguments... arguments) {
-  const Noted<Output>* const noted = Find(*self, true);
-  if (noted == nullptr || noted->real.*operation == nullptr) return EFI_UNSUPPORTED;
-  return (noted->real.*operation)(self, arguments...);
+// The innermost call in flight through this slot, if any. A notification runs only above the TPL
+// of the code that it interrupts, so a call through the same slot at that call's TPL (or below)
+// has been brought back by what the watch passed that call on to: it is a loop, not a call of its
+// own.
+const InFlight* LoopedBack(const InFlight* innermost, const void* slot, EFI_TPL tpl) {
+  for (const InFlight* call = innermost; call != nullptr; call = call->outer) {
+    if (call->slot == slot) return tpl <= call->tpl ? call : nullptr;
+  }
+  return nullptr;
 }
 
-void NoteDrawing() {
+// Only the watch's own operations call this, so `self` is a table that the watch stood in front
+// of, or a copy of one. A call that comes back goes to what was noted at this place before, once,
+// and fails where nothing else was noted, so that it never passes the same wrapper again.
+template <typename Output, typename Operation, typename... Arguments>
+EFI_STATUS Forward(bool draws, Output* self, Operation Output::* operation,
+                   Arguments... arguments) {
+  // Read first: going back to this TPL lets waiting notifications run, and they may note tables.
+  const EFI_TPL tpl = CurrentTpl();
   Watching& watching = Instance<Watching>();
-  if (watching.depth != 0) ++watching.drawings;
+  const void* const slot = &(self->*operation);
+  const InFlight* const loop = LoopedBack(watching.innermost, slot, tpl);
+  // It was counted when it first came.
+  if (draws && loop == nullptr && watching.depth != 0) ++watching.drawings;
+
+  const Noted<Output>* const noted = Find(*self, true);
+  if (noted == nullptr) return EFI_UNSUPPORTED;
+  Operation real = noted->real.*operation;
+  if (loop != nullptr) {
+    // What the watch passed it on to leads back here; only the operation noted before may not.
+    const Operation former = noted->former.*operation;
+    real = loop->came_back || former == real ? nullptr : former;
+  }
+  if (real == nullptr) return EFI_UNSUPPORTED;
+
+  const InFlight call{slot, tpl, loop != nullptr, watching.innermost};
+  watching.innermost = &call;
+  const EFI_STATUS status = real(self, arguments...);
+  watching.innermost = call.outer;
+  return status;
 }
 
 EFI_STATUS EFIAPI WatchedSetMode(Graphics* self, uint32_t mode) {
-  NoteDrawing();
-  return Forward(self, &Graphics::SetMode, mode);
+  return Forward(true, self, &Graphics::SetMode, mode);
 }
 
 EFI_STATUS EFIAPI WatchedBlt(Graphics* self, EFI_GRAPHICS_OUTPUT_BLT_PIXEL* buffer,
                              EFI_GRAPHICS_OUTPUT_BLT_OPERATION operation, size_t source_x,
                              size_t source_y, size_t destination_x, size_t destination_y,
                              size_t width, size_t height, size_t bytes_per_row) {
-  if (operation != EfiBltVideoToBltBuffer) NoteDrawing();
-  return Forward(self, &Graphics::Blt, buffer, operation, source_x, source_y, destination_x,
-                 destination_y, width, height, bytes_per_row);
+  return Forward(operation != EfiBltVideoToBltBuffer, self, &Graphics::Blt, buffer, operation,
+                 source_x, source_y, destination_x, destination_y, width, height, bytes_per_row);
 }
 
 EFI_STATUS EFIAPI WatchedReset(Text* self, bool extended_verification) {
-  NoteDrawing();
-  return Forward(self, &Text::Reset, extended_verification);
+  return Forward(true, self, &Text::Reset, extended_verification);
 }
 
 EFI_STATUS EFIAPI WatchedOutputString(Text* self, const char16_t* text) {
-  NoteDrawing();
-  return Forward(self, &Text::OutputString, text);
+  return Forward(true, self, &Text::OutputString, text);
 }
 
 EFI_STATUS EFIAPI WatchedTextSetMode(Text* self, size_t mode) {
-  NoteDrawing();
-  return Forward(self, &Text::SetMode, mode);
+  return Forward(true, self, &Text::SetMode, mode);
 }
 
-EFI_STATUS EFIAPI WatchedClearScreen(Text* self) {
-  NoteDrawing();
-  return Forward(self, &Text::ClearScreen);
-}
+EFI_STATUS EFIAPI WatchedClearScreen(Text* self) { return Forward(true, self, &Text::ClearScreen); }
 
 // A hidden cursor is taken off the screen by whoever shows it next, so only showing it draws.
 EFI_STATUS EFIAPI WatchedEnableCursor(Text* self, bool visible) {
-  if (visible) NoteDrawing();
-  return Forward(self, &Text::EnableCursor, visible);
+  return Forward(visible, self, &Text::EnableCursor, visible);
 }
 
 // Each operation that the watch stands in front of, with the one that it puts in its place.
@@ -143,10 +178,16 @@ void StepIn(Output& table) {
   auto& notes = NotesOf(&table);
   Noted<Output>* noted = Find(table, HoldsWatch(table));
   if (noted == nullptr || noted->table != &table) {
-    // New here, or copied here: whatever was noted at this place was another output's.
-    Output real = noted != nullptr ? noted->real : Output{};
-    std::erase_if(notes, [&](const Noted<Output>& old) { return old.table == &table; });
-    noted = &notes.emplace_back(Noted<Output>{&table, real});
+    // New here, or copied here: whatever was noted at this place was another output's, or this
+    // one's before a new mode record, with a wrapper in front that the watch cannot tell from a
+    // real operation.
+    Noted<Output> fresh{&table, noted != nullptr ? noted->real : Output{}, {}};
+    const auto old = std::ranges::find(notes, &table, &Noted<Output>::table);
+    if (old != notes.end()) {
+      fresh.former = old->real;
+      notes.erase(old);
+    }
+    noted = &notes.emplace_back(fresh);
   }
   noted->real.Mode = table.Mode;
 

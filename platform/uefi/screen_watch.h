@@ -13,12 +13,17 @@
 // code puts its own operation in front of the watch's, and however outputs go and come back, every
 // call passes the watch once and reaches the real operation once. A table is known by its place and
 // its mode record; a copy at another place with the same mode record is the same output.
+// A wrapper in front of the watch's operations looks like an output's own once its table has a new
+// mode record, in place or in a copy, and the watch steps in front of it. A call that the wrapper
+// brings back, for the same table and operation and at the TPL at which the watch passed it on,
+// goes to the operation that the watch noted at that place before the latest new record, and fails
+// where there is none. The watch never loops, and a call passes such a wrapper once, or twice if it
+// raises the TPL before it calls on. A call at a higher TPL interrupted the first and is its own.
 // What the watch cannot see:
 // - code that took an operation from a table before the watch stood there, and calls it directly
 //   or from a wrapper that it puts in the table;
 // - an output that takes over the mode record of one watched before it (or its place, both
 //   without a mode record): its own operations are taken for wrappers in front of the watch's.
-// A copy of a table that holds the watch's operations, given a mode record of its own, fails them.
 // Reading the screen, querying modes, colours and the cursor's place are not drawing; showing the
 // cursor is.
 class ScreenWatch {

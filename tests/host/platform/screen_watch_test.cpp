@@ -5,9 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
+#include "platform/uefi/event.h"
 #include "platform/uefi/protocol.h"
 #include "platform/uefi/protocols/graphics_output.h"
 #include "platform/uefi/protocols/simple_text_output.h"
@@ -60,35 +64,43 @@ TEST_F(ScreenWatchTest, AModeChangedBehindItsBackCountsAndWhoeverSteppedInFrontK
   static int traced;
   traced = 0;
   static decltype(Graphics::Blt) traced_blt;
+  const decltype(Graphics::Blt) tracer = [](Graphics* self, EFI_GRAPHICS_OUTPUT_BLT_PIXEL* buffer,
+                                            EFI_GRAPHICS_OUTPUT_BLT_OPERATION operation,
+                                            size_t source_x, size_t source_y, size_t destination_x,
+                                            size_t destination_y, size_t width, size_t height,
+                                            size_t bytes_per_row) EFIAPI {
+    ++traced;
+    return traced_blt(self, buffer, operation, source_x, source_y, destination_x, destination_y,
+                      width, height, bytes_per_row);
+  };
   {
     const ScreenWatch watch;
     set_mode(&graphics_, 1);
     EXPECT_TRUE(watch.SawDrawing());
-
-    traced_blt = std::exchange(
-        graphics_.Blt, [](Graphics* self, EFI_GRAPHICS_OUTPUT_BLT_PIXEL* buffer,
-                          EFI_GRAPHICS_OUTPUT_BLT_OPERATION operation, size_t source_x,
-                          size_t source_y, size_t destination_x, size_t destination_y, size_t width,
-                          size_t height, size_t bytes_per_row) EFIAPI {
-          ++traced;
-          return traced_blt(self, buffer, operation, source_x, source_y, destination_x,
-                            destination_y, width, height, bytes_per_row);
-        });
+    traced_blt = std::exchange(graphics_.Blt, tracer);
   }
-  EXPECT_NE(graphics_.Blt, blt);
-  Fill(graphics_);
+  EXPECT_NE(traced_blt, blt);
+  {
+    const ScreenWatch next;
+    EXPECT_EQ(graphics_.Blt, tracer) << "the next watch stepped in front of the wrapper";
+    Fill(graphics_);
+    EXPECT_TRUE(next.SawDrawing());
+  }
   EXPECT_EQ(traced, 1);
   EXPECT_EQ(machine_.display().PixelAt(15, 15), gfx::kWhite);
 }
 
 // Foreign code that puts its own operation in front of the one that it finds, as a driver's popup
 // or a program started from setup may do, and leaves it there. Each wrapper fails the test, and
-// goes no deeper, when a call passes it twice.
+// goes no deeper, when a call passes it more often than it allows (once, unless a case says).
 constexpr int kWrappers = 2;
 
 struct WrapperState {
   int depth = 0;
   int calls = 0;
+  int most = 1;
+  // Some drivers raise the TPL around their work, and call on from there.
+  EFI_TPL raises_to = TPL_APPLICATION;
 };
 
 template <typename Operation>
@@ -97,17 +109,21 @@ struct Wrappers {
   static inline std::array<WrapperState, kWrappers> state{};
 };
 
-// Counts the call, and fails it when it passes the wrapper of that slot a second time.
+// Counts the call, and fails it when it passes the wrapper of that slot once too often.
 template <typename Operation, typename Call>
 EFI_STATUS PassOnce(int slot, const char* what, Call call) {
   WrapperState& state = Wrappers<Operation>::state[slot];
   ++state.calls;
-  if (state.depth != 0) {
-    ADD_FAILURE() << "a " << what << " passed wrapper " << slot << " twice";
+  if (state.depth == state.most) {
+    ADD_FAILURE() << "a " << what << " passed wrapper " << slot << " " << state.most + 1
+                  << " times";
     return EFI_ABORTED;
   }
   ++state.depth;
+  std::optional<RaisedTpl> raised;
+  if (state.raises_to != TPL_APPLICATION) raised.emplace(state.raises_to);
   const EFI_STATUS status = call(Wrappers<Operation>::next[slot]);
+  raised.reset();
   --state.depth;
   return status;
 }
@@ -129,9 +145,22 @@ EFI_STATUS EFIAPI WrappedOutputString(Text* self, const char16_t* text) {
                                                 [&](auto next) { return next(self, text); });
 }
 
+// The real operation of the test's own output only counts the calls that reach it, and can be
+// interrupted once.
+template <typename Wraps>
+struct RealOperation {
+  static EFI_STATUS Reach() {
+    ++reached;
+    if (const auto interruption = std::exchange(during, nullptr)) interruption();
+    return EFI_SUCCESS;
+  }
+  static inline int reached = 0;
+  static inline std::function<void()> during;
+};
+
 // What a case needs of the operation that foreign code wraps. The output is the test's own, so
-// that it can go and come back; its real operation only counts the calls that reach it.
-struct WrapsBlt {
+// that it can go and come back.
+struct WrapsBlt : RealOperation<WrapsBlt> {
   using Output = Graphics;
   using Mode = EFI_GRAPHICS_OUTPUT_PROTOCOL_MODE;
   using Operation = decltype(Graphics::Blt);
@@ -142,16 +171,15 @@ struct WrapsBlt {
   static EFI_STATUS EFIAPI Real(Graphics*, EFI_GRAPHICS_OUTPUT_BLT_PIXEL*,
                                 EFI_GRAPHICS_OUTPUT_BLT_OPERATION, size_t, size_t, size_t, size_t,
                                 size_t, size_t, size_t) {
-    return ++reached, EFI_SUCCESS;
+    return Reach();
   }
-  static void Draw(Graphics& output) {
+  static EFI_STATUS Draw(Graphics& output) {
     EFI_GRAPHICS_OUTPUT_BLT_PIXEL grey{0x80, 0x80, 0x80, 0};
-    output.Blt(&output, &grey, EfiBltVideoFill, 0, 0, 40, 40, 8, 8, 0);
+    return output.Blt(&output, &grey, EfiBltVideoFill, 0, 0, 40, 40, 8, 8, 0);
   }
-  static inline int reached = 0;
 };
 
-struct WrapsOutputString {
+struct WrapsOutputString : RealOperation<WrapsOutputString> {
   using Output = Text;
   using Mode = EFI_SIMPLE_TEXT_OUTPUT_MODE;
   using Operation = decltype(Text::OutputString);
@@ -159,9 +187,8 @@ struct WrapsOutputString {
   static constexpr std::array<Operation, kWrappers> kWrapped{WrappedOutputString<0>,
                                                              WrappedOutputString<1>};
   static constexpr bool kComingAndGoingCounts = false;
-  static EFI_STATUS EFIAPI Real(Text*, const char16_t*) { return ++reached, EFI_SUCCESS; }
-  static void Draw(Text& output) { output.OutputString(&output, u"x"); }
-  static inline int reached = 0;
+  static EFI_STATUS EFIAPI Real(Text*, const char16_t*) { return Reach(); }
+  static EFI_STATUS Draw(Text& output) { return output.OutputString(&output, u"x"); }
 };
 
 // What foreign code does while one watch lives, before it draws.
@@ -173,6 +200,8 @@ enum class Foreign {
   kGo,           // The output is uninstalled; its table stays where it is.
   kComeBack,     // The same table is installed again.
   kMove,         // A copy of the table, as it is, is installed at another place.
+  kCopyApart,    // A copy with a mode record of its own is installed at another place.
+  kNewMode,      // The output's driver gives the table another mode record in place.
   kShare,        // The table is installed on a second handle as well.
 };
 
@@ -182,16 +211,34 @@ class ForeignWrapperTest : public testing::Test {
   using Output = typename Wraps::Output;
 
   typename Wraps::Operation& Slot() { return table_->*Wraps::kSlot; }
-  void Draw() { Wraps::Draw(*table_); }
+  EFI_STATUS Draw() { return Wraps::Draw(*table_); }
+  // Draws, and checks that the drawing passed each wrapper in the table once and reached the real
+  // operation once, or failed where the watch knows no real operation for the table.
+  void ExpectDrawing(bool reaches) {
+    const auto& wrappers = Wrappers<typename Wraps::Operation>::state;
+    const auto before = wrappers;
+    const int reached = Wraps::reached;
+    EXPECT_EQ(Draw(), reaches ? EFI_SUCCESS : EFI_UNSUPPORTED);
+    EXPECT_EQ(Wraps::reached, reached + (reaches ? 1 : 0));
+    for (int slot = 0; slot < kWrappers; ++slot) {
+      EXPECT_EQ(wrappers[slot].calls, before[slot].calls + (slot < wrapped_ ? 1 : 0))
+          << "wrapper " << slot;
+    }
+  }
   void Install(InstalledProtocol& installed) {
     auto result = InstalledProtocol::Install(nullptr, table_);
     ASSERT_TRUE(result);
     installed = std::move(*result);
   }
-  // Each case starts with the output installed once, with its real operation.
+  // Each case starts on a machine of its own, with the output installed once, with its real
+  // operation.
   void Restart() {
     installed_.Uninstall();
     shared_.Uninstall();
+    machine_.PowerCycle();
+    Wrappers<typename Wraps::Operation>::state = {};
+    Wraps::during = nullptr;
+    wrapped_ = 0;
     home_ = {};
     home_.*Wraps::kSlot = Wraps::Real;
     home_.Mode = &mode_;
@@ -217,16 +264,20 @@ class ForeignWrapperTest : public testing::Test {
       case Foreign::kGo: installed_.Uninstall(); break;
       case Foreign::kComeBack: Install(installed_); break;
       case Foreign::kMove:
+      case Foreign::kCopyApart:
         elsewhere_ = *table_;
+        if (foreign == Foreign::kCopyApart) elsewhere_.Mode = &other_mode_;
         table_ = &elsewhere_;
         Install(installed_);
         break;
+      case Foreign::kNewMode: table_->Mode = table_->Mode == &mode_ ? &other_mode_ : &mode_; break;
       case Foreign::kShare: Install(shared_); break;
     }
   }
 
   fake::Machine machine_;
   typename Wraps::Mode mode_{};
+  typename Wraps::Mode other_mode_{};
   Output home_{};
   Output elsewhere_{};
   Output* table_ = &home_;
@@ -239,13 +290,19 @@ using WrappedOperations = testing::Types<WrapsBlt, WrapsOutputString>;
 TYPED_TEST_SUITE(ForeignWrapperTest, WrappedOperations);
 
 // Whatever is left in front of the watch, and however the output goes and comes back, each drawing
-// reaches the screen once, and is counted by the watch that is open while it happens.
+// passes each wrapper once, reaches the screen once, and is counted by the watch that is open while
+// it happens. A wrapper that leads back to the watch, taken by it for the real operation, is
+// passed once too.
 TYPED_TEST(ForeignWrapperTest, EachDrawingReachesTheScreenOnceAndIsCountedOnlyWhileWatched) {
   using Wraps = TypeParam;
   using enum Foreign;
+  constexpr size_t kNever = SIZE_MAX;
   const struct {
     const char* what;
     std::vector<Foreign> watches;
+    // From this watch on, the watch knows no real operation for the table that does not lead back
+    // to it, and drawing fails.
+    size_t fails_from = kNever;
   } kCases[] = {
       {"a wrapper left in front across two watches", {kWrap, kNothing}},
       {"a wrapper left in front across three watches", {kWrap, kNothing, kNothing}},
@@ -261,31 +318,78 @@ TYPED_TEST(ForeignWrapperTest, EachDrawingReachesTheScreenOnceAndIsCountedOnlyWh
       {"back at another place, copied with the wrapper in it", {kWrap, kGo, kMove, kNothing}},
       {"a table on two handles, one of which goes and comes back",
        {kShare, kWrap, kGo, kComeBack, kNothing}},
+      // The next watch takes the wrapper for the real operation of a table that it cannot tie to
+      // the one it noted.
+      {"a new mode record in place, with a wrapper in front", {kWrap, kNewMode, kNothing}},
+      {"a new mode record in place, with two wrappers in front",
+       {kWrap, kWrap, kNewMode, kNothing, kNothing}},
+      {"a new mode record in place, wrapped again after",
+       {kWrap, kNewMode, kNothing, kWrap, kNothing}},
+      // A copy with a mode record of its own is another output, whose real operation the watch has
+      // never seen: all that the copy holds is the way back to the watch.
+      {"a copy with a mode record of its own, with a wrapper in it",
+       {kWrap, kCopyApart, kNothing, kNothing},
+       1},
+      // The watch keeps only the operation noted at a place before the latest new mode record.
+      {"a new mode record in place twice, wrapped before each",
+       {kWrap, kNewMode, kNothing, kWrap, kNewMode, kNothing},
+       5},
   };
   for (const auto& test_case : kCases) {
     SCOPED_TRACE(test_case.what);
-    Wrappers<typename Wraps::Operation>::state = {};
-    this->wrapped_ = 0;
     this->Restart();
-    for (const Foreign foreign : test_case.watches) {
-      const int reached = Wraps::reached;
+    for (size_t step = 0; step < test_case.watches.size(); ++step) {
+      const Foreign foreign = test_case.watches[step];
       const ScreenWatch watch;
       this->Do(foreign);
-      const bool came_or_went =
-          foreign == kGo || foreign == kComeBack || foreign == kMove || foreign == kShare;
+      const bool came_or_went = foreign == kGo || foreign == kComeBack || foreign == kMove ||
+                                foreign == kCopyApart || foreign == kShare;
       EXPECT_EQ(watch.SawDrawing(), came_or_went && Wraps::kComingAndGoingCounts);
-      this->Draw();
-      EXPECT_EQ(Wraps::reached, reached + 1);
+      this->ExpectDrawing(step < test_case.fails_from);
       // The real operation, called straight from the table, is seen from the next watch on.
       EXPECT_EQ(watch.SawDrawing(), foreign != kPutBackReal);
     }
 
-    const int reached = Wraps::reached;
-    this->Draw();
-    EXPECT_EQ(Wraps::reached, reached + 1) << "drawn outside a watch";
+    SCOPED_TRACE("drawn outside a watch");
+    this->ExpectDrawing(test_case.fails_from == kNever);
     const ScreenWatch quiet;
     EXPECT_FALSE(quiet.SawDrawing());
   }
+}
+
+// A notification that interrupts a drawing and draws on the same output, as a timer that writes
+// text may, makes a call of its own, which is no loop.
+TYPED_TEST(ForeignWrapperTest, ADrawingThatInterruptsAnotherOnTheSameOutputReachesTheScreenToo) {
+  using Wraps = TypeParam;
+  this->Restart();
+  EFI_STATUS interrupting = EFI_NOT_STARTED;
+  auto interruption = Event::Create(TPL_NOTIFY, [&] { interrupting = this->Draw(); });
+  ASSERT_TRUE(interruption);
+  const ScreenWatch watch;
+  Wraps::during = [&] { interruption->Signal(); };
+  const int reached = Wraps::reached;
+  EXPECT_EQ(this->Draw(), EFI_SUCCESS);
+  EXPECT_EQ(interrupting, EFI_SUCCESS);
+  EXPECT_EQ(Wraps::reached, reached + 2);
+  EXPECT_TRUE(watch.SawDrawing());
+}
+
+// A wrapper that raises the TPL before it calls on makes the call that it brings back to the watch
+// look like an interruption, so the watch passes it on once more, to the same wrapper, which brings
+// it back at the same TPL.
+TYPED_TEST(ForeignWrapperTest, ACallThatAWrapperBringsBackAtAHigherTplStillEndsAtTheScreen) {
+  using Wraps = TypeParam;
+  using enum Foreign;
+  this->Restart();
+  Wrappers<typename Wraps::Operation>::state[0] = {.most = 2, .raises_to = TPL_NOTIFY};
+  for (const Foreign foreign : {kWrap, kNewMode, kNothing}) {
+    const ScreenWatch watch;
+    this->Do(foreign);
+    const int reached = Wraps::reached;
+    EXPECT_EQ(this->Draw(), EFI_SUCCESS);
+    EXPECT_EQ(Wraps::reached, reached + 1);
+  }
+  EXPECT_EQ(CurrentTpl(), TPL_APPLICATION);
 }
 
 // A graphics output of the test's own, which it can take away and bring back at the same place.
