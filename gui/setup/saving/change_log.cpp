@@ -165,6 +165,7 @@ EFI_STATUS StoreChangeLog(const std::vector<ReviewedChange>& read_back,
   // A line of an earlier review, whose setting the user has not changed since, is read back as the
   // latest one says.
   const auto latest = [&read_back](const ReviewedChange& change) -> const ReviewedChange& {
+    if (!change.question) return change;
     const auto found = std::ranges::find(read_back, QuestionOf(change), QuestionOf);
     return found != read_back.end() && found->new_field == change.new_field ? *found : change;
   };

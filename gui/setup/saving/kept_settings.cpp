@@ -57,10 +57,11 @@ std::vector<ReviewedChange> ReadBackSavedChanges(std::vector<ReviewedChange>& ch
     const uint16_t page_id = first->question->page_id;
     if (std::ranges::count(pages_read, page_id) != 0) continue;
     pages_read.push_back(page_id);
-    const forms::SETUP_PAGE* const page = forms::GetPageByIndex(page_id);
     std::vector<forms::FormLink> links = first->links;
-    for (const forms::FormLink& link : page ? forms::LinksInto(*page) : links) {
-      if (std::ranges::count(links, link) == 0) links.push_back(link);
+    if (const forms::SETUP_PAGE* const page = forms::GetPageByIndex(page_id)) {
+      for (const forms::FormLink& link : forms::LinksInto(*page)) {
+        if (std::ranges::count(links, link) == 0) links.push_back(link);
+      }
     }
     for (ReviewedChange* const change : to_read) {
       if (change->question->page_id == page_id) change->links.clear();
