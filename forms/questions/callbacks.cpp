@@ -137,8 +137,7 @@ EFI_STATUS OfferValue(SETUP_CONTROL control, BrowserAction action,
   const CallbackContextScope context{ContextOf(control)};
   Answer answer = InvokeConfigAccessCallback(control.handle, control.question_id, value, action);
   if (action == BrowserAction::kChanging && answer.status == EFI_UNSUPPORTED) answer = {};
-  const bool is_agreed =
-      (Succeeded(answer.status) || answer.status == EFI_NOT_FOUND) && !Discards(answer.request);
+  const bool is_agreed = !IsRefusal(answer.status) && !Discards(answer.request);
   const Bytes agreed = is_agreed ? value.ToField(control, field) : field;
   if (is_agreed && (put_back_old || agreed != field)) WriteControlValue(control, agreed);
   // Only now, so that a request to save the form stores the new value.
@@ -187,6 +186,8 @@ EFI_STATUS InvokeControlCallback(const SETUP_CONTROL& control, BrowserAction act
   }
   return OfferValue(control, action, old_field, typed_password);
 }
+
+bool IsRefusal(EFI_STATUS answer) { return Failed(answer) && answer != EFI_NOT_FOUND; }
 
 EFI_STATUS InvokeActionControlCallback(const SETUP_CONTROL& control) {
   CallbackValue prompt{ValueType::kOther, BytesOf(GetPromptToken(control.opcode))};

@@ -34,6 +34,10 @@ void SetPendingPassword(const SETUP_CONTROL* control, std::u16string_view text =
 // kChanged follows an accepted kChanging; a driver that does not support kChanging accepts it.
 EFI_STATUS InvokeControlCallback(const SETUP_CONTROL& control, BrowserAction action);
 
+// Whether an answer of InvokeControlCallback(kChanging) means that the new value did not stand. A
+// driver that answers EFI_NOT_FOUND leaves it standing.
+bool IsRefusal(EFI_STATUS answer);
+
 // kChanging alone, for an ACTION, with its prompt as the value.
 EFI_STATUS InvokeActionControlCallback(const SETUP_CONTROL& control);
 

@@ -132,6 +132,29 @@ def test_a_short_description_is_refused_and_a_uri_with_dashes_reaches_http_boot(
                for option in boot_variables(machine).values())
 
 
+def test_a_uri_that_http_boot_refuses_on_a_page_key_stays_open_as_typed(machine):
+    machine.hardware.network_card = True
+    open_driver_form(machine, "HTTP Boot Configuration")
+    click_row(machine, "Boot URI")
+    machine.type("/x")
+    machine.press("f3")
+    machine.wait_for_text("ERROR: Unsupported URI!")
+    machine.press("enter")
+    machine.wait_until_gone("Unsupported URI")
+    # Still open as typed, with the caret at its end.
+    machine.type("yz")
+    machine.wait_for_text("/xyz", within=FORM_AREA)
+    machine.press("esc")
+    machine.wait_until_gone("/xyz", within=FORM_AREA)
+
+    click_row(machine, "Boot URI")
+    machine.type("http://boot-srv/a.efi")
+    machine.press("f3")
+    machine.wait_for_text("Setup Tree Map")
+    machine.press("esc")
+    machine.wait_for_text("http://boot-srv/a.efi", within=FORM_AREA)
+
+
 def test_a_click_made_while_a_drivers_popup_is_up_does_not_reach_setup_after_it(machine):
     open_driver_form(machine, "Secure Boot Configuration")
     machine.click(machine.wait_for_text("Reset Secure Boot Keys", within=FORM_AREA))

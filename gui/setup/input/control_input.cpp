@@ -1,5 +1,6 @@
 #include "gui/setup/input/control_input.h"
 
+#include <cstdint>
 #include <string>
 
 #include "forms/questions/callbacks.h"
@@ -8,6 +9,7 @@
 #include "gui/setup/bridge/control_values.h"
 #include "gui/setup/bridge/open_form.h"
 #include "gui/setup/dialogs/password_dialog.h"
+#include "gui/setup/input/launch.h"
 #include "gui/setup/input/special_actions.h"
 #include "platform/hii/language.h"
 
@@ -31,20 +33,29 @@ bool FollowLink(SETUP_CONTROL& link) {
   return OpenFormPage(link.destination_page);
 }
 
+// A value that is refused needs no message of ours: the row goes back to the cached one. A driver
+// that tells of the value itself, with a popup of its own, has the user read it and answer it
+// before anything else happens, even when it takes the value.
+bool ChangeValue(const SETUP_CONTROL& control, const toolkit::Value& value) {
+  const uint64_t drawn_over = ScreenDrawnOverCount();
+  const EFI_STATUS status = ChangeControlValue(control, value);
+  return !forms::IsRefusal(status) && ScreenDrawnOverCount() == drawn_over;
+}
+
 }  // namespace
 
-void ActivateControl(SETUP_CONTROL control, const toolkit::Value& value) {
+bool ActivateControl(SETUP_CONTROL control, const toolkit::Value& value) {
   const std::string language = GetPlatformLanguage();
+  bool stands = true;
   if (control.IsSubmenu()) {
-    if (FollowLink(control)) return;
+    if (FollowLink(control)) return true;
   } else if (control.type == forms::CONTROL_TYPE_PASSWORD) {
     RunPasswordDialog(control);
   } else if (control.type == forms::CONTROL_TYPE_ACTION) {
     forms::RunActionConfig(control);
     CallDriver(control);
   } else {
-    // A value that is refused needs no message: the row goes back to the cached one.
-    ChangeControlValue(control, value);
+    stands = ChangeValue(control, value);
   }
 
   if (GetPlatformLanguage() != language) {
@@ -52,6 +63,7 @@ void ActivateControl(SETUP_CONTROL control, const toolkit::Value& value) {
   } else {
     RefreshOpenForm();
   }
+  return stands;
 }
 
 }  // namespace setup

@@ -4,6 +4,7 @@
 #include "engine/run_state.h"
 #include "gui/toolkit/runtime/application.h"
 #include "gui/toolkit/runtime/compositor.h"
+#include "platform/base/instance.h"
 #include "platform/protocols/pointer_device.h"
 #include "platform/uefi/protocols/simple_text_output.h"
 #include "platform/uefi/screen_watch.h"
@@ -11,6 +12,10 @@
 
 namespace setup {
 namespace {
+
+struct LentScreen {
+  uint64_t drawn_over = 0;
+};
 
 void ReclaimScreen(bool lost) {
   // A text console erases its cursor by drawing, so that comes before the picture.
@@ -60,10 +65,13 @@ EFI_STATUS LendScreen(const std::function<EFI_STATUS()>& code) {
     status = code();
     lost = watch.SawDrawing();
   }
+  if (lost) ++Instance<LentScreen>().drawn_over;
   ReclaimScreen(lost);
   // Its popups read their own keys; those typed after it returned are setup's, however close.
   toolkit::CApplication::GetInstance().KeepQueuedKeys();
   return status;
 }
+
+uint64_t ScreenDrawnOverCount() { return Instance<LentScreen>().drawn_over; }
 
 }  // namespace setup

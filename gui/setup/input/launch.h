@@ -1,6 +1,7 @@
 // Starting another program, or running another driver's code, from inside the graphical setup.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include "platform/base/status.h"
@@ -17,5 +18,9 @@ EFI_STATUS LaunchFromSetup(const std::function<EFI_STATUS()>& launch);
 // again, and what the pointer did meanwhile, which was meant for the other screen, is dropped.
 // Keys stay queued for the code while it runs, and every key typed after it is handled.
 EFI_STATUS LendScreen(const std::function<EFI_STATUS()>& code);
+
+// How often code that had the screen lent drew on it or changed its mode, in all: a caller that
+// reads it before and after running such code learns whether the code showed something of its own.
+uint64_t ScreenDrawnOverCount();
 
 }  // namespace setup

@@ -21,9 +21,9 @@ struct PageTimer {
   bool active = true;  // Not while a date or time picker is open.
 };
 
-void OnActivated(ItemRecord& item, const toolkit::Value& data) {
+void OnActivated(ItemRecord& item, ControlEvent& event) {
   if (item.control && (item.type == ItemType::kPrompt || item.type == ItemType::kValue)) {
-    ActivateControl(*item.control, data);
+    event.refused = !ActivateControl(*item.control, event.data);
   } else if (const auto on_activate = item.on_activate) {
     on_activate();
   }
@@ -76,7 +76,7 @@ void PageItemCallback(toolkit::ControlItem* id, ControlEvent& event) {
   if (!item) return;
 
   switch (event.code) {
-    case EventCode::kActivated: OnActivated(*item, event.data); break;
+    case EventCode::kActivated: OnActivated(*item, event); break;
     case EventCode::kTimer: OnTimer(*item, event.data); break;
     case EventCode::kFocusMoved: OnFocusMoved(event.focused_item); break;
     case EventCode::kLabelClicked: FocusRowOf(*item); break;

@@ -49,6 +49,10 @@ struct ControlEvent {
   ACTION_CODE action = ACTION_NONE;
   char16_t character = 0;
   bool handled = false;
+
+  // Only for kActivated. The callback sets it when the value is not to stand as given, so that a
+  // box that submitted it on the way elsewhere keeps it to be mended.
+  bool refused = false;
 };
 
 // `item` is the control's id, or null. The callback may destroy the control.

@@ -6,6 +6,7 @@
 #include "gui/toolkit/input/focus_manager.h"
 #include "gui/toolkit/runtime/host.h"
 #include "gui/toolkit/text/text_measure.h"
+#include "gui/toolkit/views/keep_alive.h"
 #include "platform/base/instance.h"
 #include "platform/base/scope_exit.h"
 
@@ -209,8 +210,13 @@ bool CTextEdit::Submit() {
   if (IsRefused()) return RefuseEntry();
   // As when the focus goes, an emptied entry gives up.
   if (entry_.Empty()) RestoreEntry();
-  Commit();
-  return true;
+  // Whoever hears the entry may refuse it too, and may rebuild the page meanwhile.
+  const KeepAlive keep_alive{&GetView()};
+  const TypedEntry typed{entry_, caret_, caret_moved_};
+  if (CommitEntry() != Committed::kRefused) return true;
+  // A box that has left the page has nothing left to mend.
+  if (IsFocused()) ReopenEntry(typed);
+  return false;
 }
 
 bool CTextEdit::IsRefused() const {
@@ -238,6 +244,15 @@ bool CTextEdit::RefuseEntry() {
     GetHost().ReportInvalidRange(GetId());
   }
   return false;
+}
+
+// The box shows the value that stands by now; the entry goes back over it, still to be submitted.
+void CTextEdit::ReopenEntry(const TypedEntry& typed) {
+  entry_ = typed.text;
+  caret_ = typed.caret;
+  caret_moved_ = typed.caret_moved;
+  MarkEdited();
+  ShowEntry();
 }
 
 bool CTextEdit::MoveCaret(ACTION_CODE action) {
@@ -363,18 +378,18 @@ void CTextEdit::StepEntry(ACTION_CODE action) {
 
 // ---- Committing. The box is in its final state before it reports, so that an answer stands.
 
-bool CTextEdit::Commit() {
+bool CTextEdit::Commit() { return CommitEntry() != Committed::kNothing; }
+
+// Nothing of the box may be used once it has reported: the callback may have destroyed it.
+CTextEdit::Committed CTextEdit::CommitEntry() {
   edited_ = false;
   SetEditOpen(false);
   GetHost().HideInputPanel();
-  if (!CanEdit()) return false;
-  if (IsPassword()) return CommitPassword();
-  if (const auto range = GetNumberRange()) {
-    CommitNumber(*range);
-  } else if (const TextLimits* limits = GetTextLimits()) {
-    CommitText(*limits);
-  }
-  return true;
+  if (!CanEdit()) return Committed::kNothing;
+  if (IsPassword()) return CommitPassword() ? Committed::kDone : Committed::kNothing;
+  if (const auto range = GetNumberRange()) return CommitNumber(*range);
+  if (const TextLimits* limits = GetTextLimits()) return CommitText(*limits);
+  return Committed::kDone;
 }
 
 void CTextEdit::CommitPendingEntry() {
@@ -383,30 +398,36 @@ void CTextEdit::CommitPendingEntry() {
   Commit();
 }
 
-void CTextEdit::CommitNumber(const NumberRange& range) {
+CTextEdit::Committed CTextEdit::CommitNumber(const NumberRange& range) {
   const auto typed = range.Parse(entry_.View());
   if (!typed || !range.Contains(*typed)) {
     RestoreEntry();
     GetHost().ReportInvalidRange(GetId());
-    return;
+    return Committed::kDone;
   }
   const uint64_t number = range.Align(*typed);
   const bool is_unchanged = range.Parse(text_.View()) == number;
   SetText(range.Format(number));
-  if (enter_opens_edit_ && is_unchanged) return;
-  if (GetView().GetFocusable()) ReportEvent(EventCode::kActivated, number);
+  if ((enter_opens_edit_ && is_unchanged) || !GetView().GetFocusable()) return Committed::kDone;
+  return Report(number);
 }
 
-void CTextEdit::CommitText(const TextLimits& limits) {
+CTextEdit::Committed CTextEdit::CommitText(const TextLimits& limits) {
   if (entry_.Size() < limits.min_length || entry_.Size() > limits.max_length) {
     RestoreEntry();
-    return;
+    return Committed::kDone;
   }
   const bool is_unchanged = entry_.View() == text_.View();
   text_ = entry_;
   ShowEntry();
-  if (enter_opens_edit_ && is_unchanged) return;
-  ReportEvent(EventCode::kActivated, std::u16string{entry_.View()});
+  if (enter_opens_edit_ && is_unchanged) return Committed::kDone;
+  return Report(std::u16string{entry_.View()});
+}
+
+CTextEdit::Committed CTextEdit::Report(Value value) {
+  const bool refused =
+      ReportEvent({.code = EventCode::kActivated, .data = std::move(value)}).refused;
+  return refused ? Committed::kRefused : Committed::kDone;
 }
 
 bool CTextEdit::CommitPassword() {

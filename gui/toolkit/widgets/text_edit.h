@@ -30,9 +30,9 @@ inline constexpr uint64_t kTextEditSteppedDown = 1 << 1;
 uint64_t TextEditStepFlags();
 
 // For a click or a command that takes the user away from the focused box: an edit open in it is
-// submitted as Enter does. False when the box refused the entry, as a number out of range or a text
-// shorter than its limit; it then keeps the focus and the edit, so that the entry can be mended,
-// and the caller does not go on.
+// submitted as Enter does. False when the entry was refused, by the box as a number out of range or
+// a text shorter than its limit, or by whoever heard it; the box then keeps the focus and the edit
+// as typed, so that the entry can be mended, and the caller does not go on.
 bool SubmitOpenEdit();
 
 // While it lives, an edit open in the focused box stays open when the box loses the focus: for
@@ -87,12 +87,21 @@ class CTextEdit : public CTextField {
     return auto_keyboard_ && !edited_ && !caret_moved_ && CanEdit();
   }
 
+  // What became of an entry that was committed: kRefused when whoever heard it refused it.
+  enum class Committed : uint8_t { kNothing, kDone, kRefused };
+  struct TypedEntry {
+    SecretText text;
+    size_t caret;
+    bool caret_moved;
+  };
+
   bool Enter();
   bool CancelEdit();
   bool Submit();
   bool IsRefused() const;
   bool IsTooShort() const;
   bool RefuseEntry();
+  void ReopenEntry(const TypedEntry& typed);
   void EndEdit();
   bool MoveCaret(ACTION_CODE action);
   void MarkEdited();
@@ -108,9 +117,11 @@ class CTextEdit : public CTextField {
   void StepEntry(ACTION_CODE action);
 
   bool Commit();
+  Committed CommitEntry();
   void CommitPendingEntry();
-  void CommitNumber(const NumberRange& range);
-  void CommitText(const TextLimits& limits);
+  Committed CommitNumber(const NumberRange& range);
+  Committed CommitText(const TextLimits& limits);
+  Committed Report(Value value);
   bool CommitPassword();
 
   void SetText(std::u16string_view text);

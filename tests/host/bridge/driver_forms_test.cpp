@@ -538,7 +538,9 @@ Heard Changed(uint16_t question, std::u16string value) {
 }
 
 // Hears every change, and refuses one value of each question while it is changing. A network
-// driver refuses an address only once it has changed, and so does this one with a few values.
+// driver refuses an address only once it has changed, and so does this one with a few values. Like
+// a boot driver, it tells of a name that it refuses, or of one that it takes, in a popup of its
+// own.
 struct JudgingDriver {
   static bool Refuses(EFI_BROWSER_ACTION action, uint16_t question, std::u16string_view value) {
     using namespace edits_formset;
@@ -546,10 +548,14 @@ struct JudgingDriver {
       return (question == kNameQuestion && value == u"late") ||
              (question == kTimeoutQuestion && value == u"8888");
     }
-    return (question == kNameQuestion && value == u"refused") ||
+    return (question == kNameQuestion && (value == u"refused" || value == u"/x")) ||
            (question == kTimeoutQuestion && value == u"7777") ||
            (question == kModeQuestion && value == u"2") ||
            (question == kSwitchQuestion && value == u"1");
+  }
+  static bool TellsOf(EFI_BROWSER_ACTION action, uint16_t question, std::u16string_view value) {
+    return action == EFI_BROWSER_ACTION_CHANGING && question == edits_formset::kNameQuestion &&
+           (value == u"/x" || value == u"noted");
   }
 
   static EFI_STATUS EFIAPI Callback(EFI_HII_CONFIG_ACCESS_PROTOCOL* /*self*/,
@@ -562,6 +568,9 @@ struct JudgingDriver {
     std::u16string text = type == EFI_IFR_TYPE_STRING ? GetLocalizedString(forms, value->string)
                                                       : FormatString(u"%ld", value->u64);
     const bool refused = Refuses(action, question, text);
+    if (TellsOf(action, question, text)) {
+      SystemTable().ConOut->OutputString(SystemTable().ConOut, u"Unsupported name!");
+    }
     heard.push_back({action, question, std::move(text)});
     return refused ? EFI_INVALID_PARAMETER : EFI_SUCCESS;
   }
@@ -691,44 +700,112 @@ TEST_F(DriverEditsTest, AClickOrACommandElsewhereSubmitsAnOpenEditUnlessItIsOutO
   EXPECT_FALSE(machine_.Find(u"Timeout"));
 }
 
-TEST_F(DriverEditsTest, ATextShorterThanItsMinimumIsToldAndStaysOpenHoweverItIsLeft) {
-  using edits_formset::kDescriptionQuestion;
-  OpenEdits(u"iqn.a", 1000);
-  const auto open_entry = [] {
-    const PageNode* const node = FocusedNode();
-    const auto* const edit = node ? node->WidgetAs<toolkit::CTextEdit>() : nullptr;
-    return edit && edit->IsEditOpen() ? std::optional{std::u16string{edit->GetEntry()}}
-                                      : std::nullopt;
-  };
+const toolkit::CTextEdit* FocusedEdit() {
+  const PageNode* const node = FocusedNode();
+  const auto* const edit = node ? node->WidgetAs<toolkit::CTextEdit>() : nullptr;
+  return edit && edit->IsEditOpen() ? edit : nullptr;
+}
+
+// The entry that is still open in the focused box, if any.
+std::optional<std::u16string> OpenEntry() {
+  const auto* const edit = FocusedEdit();
+  return edit ? std::optional{std::u16string{edit->GetEntry()}} : std::nullopt;
+}
+
+// A text that setup refuses, with a message of its own, or a text or number that the driver
+// refuses. Enter keeps it open only where setup refused it.
+TEST_F(DriverEditsTest, ARefusedEntryStaysOpenAsTypedHoweverTheFormIsLeft) {
+  using namespace edits_formset;
   const std::function<void()> ways_out[] = {
-      [&] { machine_.Press(fake::kEnter); },
       [&] { machine_.ClickText(u"Timeout"); },
       [&] { machine_.ClickText(u"LumoMode(F7)"); },
+      [&] { machine_.ClickText(u"Quorlet(F3)"); },
       [&] { machine_.Press(SCAN_F3); },
       [&] { machine_.Press(SCAN_F6); },
       [&] { machine_.Press(SCAN_F7); },
       [&] { machine_.Press(SCAN_F10); },
       [&] { machine_.Press(SCAN_F11); },
+      [&] { machine_.Press(fake::kEnter); },
   };
-  machine_.FocusRow(u"Description");
-  machine_.Type(u"abcde");
-  for (size_t way = 0; way < std::size(ways_out); ++way) {
-    SCOPED_TRACE(way);
-    ways_out[way]();
-    EXPECT_TRUE(machine_.Shows(u"The text is too short. The minimum length is 6."));
-    machine_.Press(fake::kEnter);
-    machine_.Settle();
-    EXPECT_FALSE(machine_.Find(u"The text is too short"));
-    EXPECT_EQ(open_entry(), u"abcde") << "still open, as typed, and nothing else happened";
-  }
-  EXPECT_THAT(TakeHeard(), ElementsAre());
+  enum Refuser { kSetup, kDriverWhileChanging, kDriverOnceChanged };
+  const struct {
+    const char* refusal;
+    Refuser by;
+    uint16_t question;
+    std::u16string_view row, typed, back, mended;
+  } kCases[] = {
+      {"too short", kSetup, kDescriptionQuestion, u"Description", u"abcde", u"Description",
+       u"abcdef"},
+      {"by the driver", kDriverWhileChanging, kNameQuestion, u"Name", u"refused", u"Name | iqn.a",
+       u"iqn.b"},
+      {"by the driver once changed", kDriverOnceChanged, kNameQuestion, u"Name", u"late",
+       u"Name | iqn.a", u"iqn.b"},
+      {"by the driver, in its own popup", kDriverWhileChanging, kNameQuestion, u"Name", u"/x",
+       u"Name | iqn.a", u"iqn.b"},
+      {"a number, by the driver", kDriverWhileChanging, kTimeoutQuestion, u"Timeout", u"7777",
+       u"Timeout | 1000", u"500"},
+  };
+  const auto stored = [](const EditsStore& saved, uint16_t question) -> std::u16string {
+    if (question == kTimeoutQuestion) return FormatString(u"%d", saved.timeout);
+    return question == kNameQuestion ? saved.label : saved.description;
+  };
+  for (const auto& [refusal, by, question, row, typed, back, mended] : kCases) {
+    SCOPED_TRACE(refusal);
+    std::vector<Heard> heard;
+    if (by != kSetup) heard.push_back(Changing(question, std::u16string{typed}));
+    if (by == kDriverOnceChanged) heard.push_back(Changed(question, std::u16string{typed}));
+    const std::u16string_view told =
+        by == kSetup ? u"The text is too short. The minimum length is 6." : u"";
+    OpenEdits(u"iqn.a", 1000);
+    machine_.FocusRow(row);
+    machine_.Type(typed);
+    // Enter on what the driver refused ends the edit, and the row shows the former value.
+    const size_t ways = std::size(ways_out) - (by == kSetup ? 0 : 1);
+    for (size_t way = 0; way < ways; ++way) {
+      SCOPED_TRACE(way);
+      ways_out[way]();
+      if (!told.empty()) {
+        EXPECT_TRUE(machine_.Shows(told));
+        machine_.Press(fake::kEnter);
+      }
+      machine_.Settle();
+      if (!told.empty()) EXPECT_FALSE(machine_.Find(told));
+      EXPECT_EQ(OpenEntry(), typed) << "still open, as typed, and nothing else happened";
+      EXPECT_EQ(FocusedEdit() ? FocusedEdit()->GetCaret() : 0, typed.size());
+      EXPECT_EQ(TakeHeard(), heard);
+      EXPECT_EQ(machine_.PixelsUnlikeSetupsPicture(), 0u);
+    }
 
+    machine_.Press(SCAN_ESC);
+    EXPECT_EQ(OpenEntry(), std::nullopt);
+    EXPECT_EQ(machine_.FocusedText(), back);
+    machine_.Type(mended);
+    machine_.Press(fake::kEnter);
+    EXPECT_THAT(TakeHeard(), ElementsAre(Changing(question, std::u16string{mended}),
+                                         Changed(question, std::u16string{mended})));
+    EXPECT_EQ(stored(Saved(), question), mended);
+  }
+}
+
+// The driver took the value, but the user is to read what it said first.
+TEST_F(DriverEditsTest, APopupOfTheDriversOwnAboutAValueKeepsTheKeyThatSubmittedItFromActing) {
+  using edits_formset::kNameQuestion;
+  OpenEdits(u"iqn.a", 1000);
+  machine_.FocusRow(u"Name");
+  machine_.Type(u"noted");
+  machine_.Press(SCAN_F3);
+  machine_.Settle();
+  EXPECT_THAT(TakeHeard(),
+              ElementsAre(Changing(kNameQuestion, u"noted"), Changed(kNameQuestion, u"noted")));
+  EXPECT_FALSE(machine_.Find(u"Setup Tree Map"));
+  EXPECT_EQ(OpenEntry(), u"noted");
+
+  machine_.Press(SCAN_F3);
+  EXPECT_TRUE(machine_.Shows(u"Setup Tree Map"));
+  EXPECT_THAT(TakeHeard(), ElementsAre()) << "the driver holds it already";
   machine_.Press(SCAN_ESC);
-  EXPECT_EQ(open_entry(), std::nullopt);
-  machine_.Type(u"abcdef\r");
-  EXPECT_THAT(TakeHeard(), ElementsAre(Changing(kDescriptionQuestion, u"abcdef"),
-                                       Changed(kDescriptionQuestion, u"abcdef")));
-  EXPECT_EQ(std::u16string{Saved().description}, u"abcdef");
+  machine_.Settle();
+  EXPECT_EQ(machine_.FocusedText(), u"Name | noted");
 }
 
 TEST_F(DriverEditsTest, TheOnScreenKeyboardTypesIntoAnOpenEditAndSubmitsNothing) {

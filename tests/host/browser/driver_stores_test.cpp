@@ -257,6 +257,33 @@ TEST_F(DriverStoresTest, ATextThatItsDriverRefusesShowsWhatTheDriverHolds) {
   EXPECT_THAT(CurrentValues()[store], ElementsAre(0, 0, 0, 0, 0, 0, 4, 0));
 }
 
+// The driver took the text as the form was applied, and refuses it when it is offered again while
+// changing, as a refresh event of its question offers it: it does not hold the text, and the box
+// no longer shows it for it.
+TEST_F(DriverStoresTest, ATextThatItsDriverRefusesWhileChangingIsNotShownAsHeld) {
+  driver_.stored = Bytes(8);
+  EnterSetupWith({Form(1, {String({1, 1, 0, kInteractive}, 3), Numeric({2, 1, 6})})});
+  front_end_.open_page = Page(1).page_id;
+  driver_.on_callback = [](const Call& call) {
+    if (call.action == EFI_BROWSER_ACTION_CHANGED) {
+      call.request = EFI_BROWSER_ACTION_REQUEST_FORM_APPLY;
+    }
+    return EFI_SUCCESS;
+  };
+  driver_.on_route = [](Bytes& stored) { std::fill_n(stored.begin(), 6, 0); };
+  const Bytes text = {'x', 0, 'y', 0, 0, 0};
+  ASSERT_EQ(Edit(Control(1), text), EFI_SUCCESS);
+  ASSERT_EQ(ValueOf(Control(1)), text);
+
+  driver_.on_callback = [](const Call& call) {
+    return call.action == EFI_BROWSER_ACTION_CHANGING ? EFI_INVALID_PARAMETER : EFI_SUCCESS;
+  };
+  EXPECT_EQ(Edit(Control(1)), EFI_INVALID_PARAMETER);
+  EXPECT_EQ(ValueOf(Control(1)), Bytes(6));
+  EXPECT_EQ(RefreshControlValue(Control(1)), EFI_SUCCESS);
+  EXPECT_EQ(ValueOf(Control(1)), Bytes(6));
+}
+
 // The board's setup data names a driver's store, so that its place stays when the driver's formset
 // goes; another driver's formset with a store of the same GUID and name then takes that place.
 TEST_F(DriverStoresTest, AHandedTextShowsInItsOwnStoreOnlyAsFormsetsComeAndGo) {
