@@ -54,6 +54,30 @@ class DriverStoresTest : public BrowserTest {
     InvokeActionControlCallback(Control(kButton));
   }
 
+  // On the open form 1: a text (question 1, at 0) and a number beside it (question 2, at 6), then
+  // `more`. The driver has the form applied once a value has changed, so that it is handed each
+  // text as soon as it is typed.
+  void EnterWithTextAppliedOnChange(const ifr::Items& more = {}) {
+    driver_.stored = Bytes(8);
+    ifr::Items controls{String({1, 1, 0, kInteractive}, 3), Numeric({2, 1, 6})};
+    controls.insert(controls.end(), more.begin(), more.end());
+    EnterSetupWith({Form(1, controls)});
+    front_end_.open_page = Page(1).page_id;
+    AppliesOnChange();
+  }
+
+  void AppliesOnChange() {
+    driver_.on_callback = [](const Call& call) {
+      if (call.action == EFI_BROWSER_ACTION_CHANGED) {
+        call.request = EFI_BROWSER_ACTION_REQUEST_FORM_APPLY;
+      }
+      return EFI_SUCCESS;
+    };
+  }
+
+  // Takes the text, and keeps it elsewhere than in the store.
+  static void KeepsTextElsewhere(Bytes& stored) { std::fill_n(stored.begin(), 6, 0); }
+
   static constexpr uint16_t kButton = 9;
 };
 
@@ -141,16 +165,7 @@ TEST_F(DriverStoresTest, AReadAgainTakesFromTheEditOnlyTheQuestionsThatWereWritt
 // it keeps it: the text shows as the driver holds it, or as it was typed where the store answers
 // with an empty field, as a driver does that keeps the text elsewhere.
 TEST_F(DriverStoresTest, ATextHandedToItsDriverShowsAsTheDriverHoldsItOrAsTyped) {
-  driver_.stored = Bytes(8);
-  EnterSetupWith({Form(1, {String({1, 1, 0, kInteractive}, 3), Numeric({2, 1, 6})})});
-  front_end_.open_page = Page(1).page_id;
-  driver_.on_callback = [](const Call& call) {
-    if (call.action == EFI_BROWSER_ACTION_CHANGED) {
-      call.request = EFI_BROWSER_ACTION_REQUEST_FORM_APPLY;
-    }
-    return EFI_SUCCESS;
-  };
-  const auto keeps_elsewhere = [](Bytes& stored) { std::fill_n(stored.begin(), 6, 0); };
+  EnterWithTextAppliedOnChange();
   const auto writes_capitals = [](Bytes& stored) {
     for (size_t at = 0; at < 6; at += 2) stored[at] = std::toupper(stored[at]);
   };
@@ -160,10 +175,10 @@ TEST_F(DriverStoresTest, ATextHandedToItsDriverShowsAsTheDriverHoldsItOrAsTyped)
     std::function<void(Bytes&)> on_route;
     Bytes typed, shown;
   } kCases[] = {
-      {"kept elsewhere", keeps_elsewhere, {'a', 0, 'b', 0}, {'a', 0, 'b', 0, 0, 0}},
+      {"kept elsewhere", KeepsTextElsewhere, {'a', 0, 'b', 0}, {'a', 0, 'b', 0, 0, 0}},
       {"held in capitals", writes_capitals, {'c', 0, 'd', 0}, {'C', 0, 'D', 0, 0, 0}},
-      {"kept elsewhere again", keeps_elsewhere, {'e', 0}, {'e', 0, 0, 0, 0, 0}},
-      {"emptied by the user", keeps_elsewhere, {0, 0}, {0, 0, 0, 0, 0, 0}},
+      {"kept elsewhere again", KeepsTextElsewhere, {'e', 0}, {'e', 0, 0, 0, 0, 0}},
+      {"emptied by the user", KeepsTextElsewhere, {0, 0}, {0, 0, 0, 0, 0, 0}},
       {"a store that keeps nothing", keeps_nothing, {'f', 0}, {'f', 0, 0, 0, 0, 0}},
   };
   for (const auto& test : kCases) {
@@ -185,20 +200,11 @@ TEST_F(DriverStoresTest, ATextHandedToItsDriverShowsAsTheDriverHoldsItOrAsTyped)
 // a one-time entry. The box keeps showing the text, but whatever hands the store over later gives
 // the driver its own empty field, until the text is typed again.
 TEST_F(DriverStoresTest, ATextThatItsDriverTookGoesToItAgainOnlyWhenTypedAgain) {
-  driver_.stored = Bytes(8);
-  EnterSetupWith({Form(1, {String({1, 1, 0, kInteractive}, 3), Numeric({2, 1, 6}),
-                           Numeric({3, 1, 7, kInteractive})})});
-  front_end_.open_page = Page(1).page_id;
-  driver_.on_callback = [](const Call& call) {
-    if (call.action == EFI_BROWSER_ACTION_CHANGED) {
-      call.request = EFI_BROWSER_ACTION_REQUEST_FORM_APPLY;
-    }
-    return EFI_SUCCESS;
-  };
+  EnterWithTextAppliedOnChange({Numeric({3, 1, 7, kInteractive})});
   std::vector<Bytes> taken;
   driver_.on_route = [&](Bytes& stored) {
     if (stored[0] != 0) taken.emplace_back(stored.begin(), stored.begin() + 6);
-    std::fill_n(stored.begin(), 6, 0);
+    KeepsTextElsewhere(stored);
   };
   const Bytes text = {'a', 0, 'b', 0, 0, 0};
   ASSERT_EQ(Edit(Control(1), text), EFI_SUCCESS);
@@ -244,7 +250,7 @@ TEST_F(DriverStoresTest, ATextThatItsDriverRefusesShowsWhatTheDriverHolds) {
     }
     return EFI_INVALID_PARAMETER;
   };
-  driver_.on_route = [](Bytes& stored) { std::fill_n(stored.begin(), 6, 0); };
+  driver_.on_route = KeepsTextElsewhere;
   EXPECT_EQ(Edit(Control(1), {'x', 0, 'y', 0}), EFI_INVALID_PARAMETER);
   EXPECT_EQ(ValueOf(Control(1)), Bytes(6));
   EXPECT_EQ(RefreshControlValue(Control(1)), EFI_SUCCESS);
@@ -261,16 +267,8 @@ TEST_F(DriverStoresTest, ATextThatItsDriverRefusesShowsWhatTheDriverHolds) {
 // changing, as a refresh event of its question offers it: it does not hold the text, and the box
 // no longer shows it for it.
 TEST_F(DriverStoresTest, ATextThatItsDriverRefusesWhileChangingIsNotShownAsHeld) {
-  driver_.stored = Bytes(8);
-  EnterSetupWith({Form(1, {String({1, 1, 0, kInteractive}, 3), Numeric({2, 1, 6})})});
-  front_end_.open_page = Page(1).page_id;
-  driver_.on_callback = [](const Call& call) {
-    if (call.action == EFI_BROWSER_ACTION_CHANGED) {
-      call.request = EFI_BROWSER_ACTION_REQUEST_FORM_APPLY;
-    }
-    return EFI_SUCCESS;
-  };
-  driver_.on_route = [](Bytes& stored) { std::fill_n(stored.begin(), 6, 0); };
+  EnterWithTextAppliedOnChange();
+  driver_.on_route = KeepsTextElsewhere;
   const Bytes text = {'x', 0, 'y', 0, 0, 0};
   ASSERT_EQ(Edit(Control(1), text), EFI_SUCCESS);
   ASSERT_EQ(ValueOf(Control(1)), text);
@@ -300,13 +298,8 @@ TEST_F(DriverStoresTest, AHandedTextShowsInItsOwnStoreOnlyAsFormsetsComeAndGo) {
   EnterSetup();
   ASSERT_EQ(Control(1).variable_index, named);
   front_end_.open_page = Page(1).page_id;
-  driver_.on_callback = [](const Call& call) {
-    if (call.action == EFI_BROWSER_ACTION_CHANGED) {
-      call.request = EFI_BROWSER_ACTION_REQUEST_FORM_APPLY;
-    }
-    return EFI_SUCCESS;
-  };
-  driver_.on_route = [](Bytes& stored) { std::fill_n(stored.begin(), 6, 0); };
+  AppliesOnChange();
+  driver_.on_route = KeepsTextElsewhere;
   ASSERT_EQ(Edit(Control(1), {'a', 0, 'b', 0}), EFI_SUCCESS);
   ASSERT_EQ(ValueOf(Control(1)), Bytes({'a', 0, 'b', 0, 0, 0}));
 
