@@ -108,9 +108,9 @@ void KeepSubmittedTexts(uint32_t index, size_t offset, MutableByteSpan read) {
   }
 }
 
-bool DriverTookHandedText(uint32_t index) {
+bool DriverTookHandedText(uint32_t index, size_t offset) {
   const Submitted* const submitted = FindSubmitted(index);
-  return submitted != nullptr && !submitted->shown.empty();
+  return submitted != nullptr && submitted->shown.contains(offset);
 }
 
 void NoteTextTyped(uint32_t index, size_t offset, size_t width) {

@@ -29,9 +29,10 @@ void ForgetSubmittedValues();
 // it and read empty take back the text last handed over for them.
 void KeepSubmittedTexts(uint32_t index, size_t offset, MutableByteSpan read);
 
-// Whether the store, when it was last read, answered empty where a text had been handed over: its
-// driver took that text, and with it what the store was handed, as an entry to act on.
-bool DriverTookHandedText(uint32_t index);
+// Whether the store, when it was last read, answered empty for the field at `offset` where a text
+// had been handed over for it. Its driver took the text, and shows it back no more: it may have
+// acted on it, as a boot driver makes an option of it, or dropped it.
+bool DriverTookHandedText(uint32_t index, size_t offset);
 
 // Notes that a field of the store was written in the value being edited: a text written there
 // since the store was handed over goes with it again.

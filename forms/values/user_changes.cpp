@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <utility>
 
 #include "forms/ifr/question.h"
 #include "forms/model/setup_model.h"
@@ -82,5 +83,22 @@ std::optional<Bytes> FieldBeforeUserChange(const SETUP_CONTROL& control) {
 }
 
 void ForgetUserChanges() { Instance<UserChanges>().before.clear(); }
+
+void ForgetUndoneUserChanges() {
+  std::map<QuestionKey, Bytes> still_changed;
+  auto& before = Instance<UserChanges>().before;
+  for (const SETUP_PAGE& page : PageList()) {
+    if (!page.IsBound()) continue;
+    for (const SETUP_CONTROL& control : page.controls) {
+      const auto key = KeyOf(control);
+      if (!key) continue;
+      const auto found = before.find(*key);
+      if (found != before.end() && found->second != CachedField(control)) {
+        still_changed.insert(*found);
+      }
+    }
+  }
+  before = std::move(still_changed);
+}
 
 }  // namespace forms

@@ -28,7 +28,11 @@ void NoteUserChangeOfAll();
 // The question's field as it was before the user first changed it; nothing when the user did not.
 std::optional<Bytes> FieldBeforeUserChange(const SETUP_CONTROL& control);
 
-// The cache holds what storage holds again, or setup ends.
+// Setup ends.
 void ForgetUserChanges();
+
+// The cache holds what storage holds again: forgets each change that it took back. A change that
+// the question's driver had taken already stays, as the driver still holds it.
+void ForgetUndoneUserChanges();
 
 }  // namespace forms

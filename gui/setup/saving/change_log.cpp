@@ -6,6 +6,7 @@
 #include <span>
 #include <utility>
 
+#include "forms/model/setup_model.h"
 #include "platform/base/byte_reader.h"
 #include "platform/base/byte_writer.h"
 #include "platform/base/first_error.h"
@@ -31,9 +32,19 @@ std::optional<Question> QuestionOf(const ReviewedChange& change) {
   return Question{change.question->handle, change.question->question_id};
 }
 
+// A priority list's variable as it was before the save: the save wrote the list if it differs.
+struct OrderBefore {
+  std::u16string name;
+  EFI_GUID guid{};
+  Bytes value;
+};
+
 struct Line {
+  bool IsKnown() const { return !to_confirm && !order; }
+
   std::u16string text;
   std::optional<SavedSetting> to_confirm;
+  std::optional<OrderBefore> order;
 };
 
 struct Block {
@@ -50,13 +61,29 @@ struct PendingLog {
   std::vector<PendingBlock> blocks;
 };
 
-// The record: a version, then entries, each led by its kind. Texts are terminated UCS-2.
+enum class RecordState : uint8_t {
+  kSaved = 0,
+  // Drivers are being told of links: what they do then may end the reading.
+  kBeingRead = 1,
+  // Written before the save: each line is still to be read back, the setup's own too.
+  kSaving = 2,
+};
+
+struct Record {
+  RecordState state = RecordState::kSaved;
+  std::vector<Block> blocks;
+};
+
+// The record: a version, its state, then entries, each led by its kind. Texts are terminated UCS-2.
 //   kBlock      the time line
 //   kLine       a line that is known to be kept
 //   kToConfirm  the line, the form's title, the prompt, the formset's GUID, the question id, the
 //               field's size and bytes, the number of links, and each link's GUID and question id
-enum class Entry : uint8_t { kBlock = 1, kLine = 2, kToConfirm = 3 };
-constexpr uint16_t kRecordVersion = 1;
+//   kOrder      the line, the name and GUID of the list's variable, and its size and bytes before
+// A record of the first version has no state, and was written after its save.
+enum class Entry : uint8_t { kBlock = 1, kLine = 2, kToConfirm = 3, kOrder = 4 };
+constexpr uint16_t kFirstRecordVersion = 1;
+constexpr uint16_t kRecordVersion = 2;
 
 void WriteSetting(ByteWriter& out, const Line& line) {
   const SavedSetting& setting = *line.to_confirm;
@@ -75,14 +102,21 @@ void WriteSetting(ByteWriter& out, const Line& line) {
   }
 }
 
-Bytes RecordOf(const std::vector<Block>& blocks) {
+Bytes RecordBytes(const Record& record) {
   ByteWriter out;
-  out.U16(kRecordVersion);
-  for (const Block& block : blocks) {
+  out.U16(kRecordVersion).U8(static_cast<uint8_t>(record.state));
+  for (const Block& block : record.blocks) {
     out.U8(static_cast<uint8_t>(Entry::kBlock)).TerminatedUcs2(block.time);
     for (const Line& line : block.lines) {
       if (line.to_confirm) {
         WriteSetting(out, line);
+      } else if (line.order) {
+        out.U8(static_cast<uint8_t>(Entry::kOrder))
+            .TerminatedUcs2(line.text)
+            .TerminatedUcs2(line.order->name)
+            .Guid(line.order->guid)
+            .U32(static_cast<uint32_t>(line.order->value.size()))
+            .Append(line.order->value);
       } else {
         out.U8(static_cast<uint8_t>(Entry::kLine)).TerminatedUcs2(line.text);
       }
@@ -103,11 +137,26 @@ SavedSetting ReadSetting(ByteReader& in) {
   return setting;
 }
 
+OrderBefore ReadOrder(ByteReader& in) {
+  OrderBefore order{.name = in.TerminatedUcs2()};
+  order.guid = in.Guid();
+  order.value = ToVector(in.Bytes(in.U32()));
+  return order;
+}
+
 // Nothing for a record that is damaged anywhere.
-std::optional<std::vector<Block>> ParseRecord(ByteSpan bytes) {
+std::optional<Record> ParseRecord(ByteSpan bytes) {
   ByteReader in{bytes};
-  if (in.U16() != kRecordVersion) return std::nullopt;
-  std::vector<Block> blocks;
+  Record record;
+  const uint16_t version = in.U16();
+  if (version == kRecordVersion) {
+    const uint8_t state = in.U8();
+    if (state > static_cast<uint8_t>(RecordState::kSaving)) return std::nullopt;
+    record.state = static_cast<RecordState>(state);
+  } else if (version != kFirstRecordVersion) {
+    return std::nullopt;
+  }
+  std::vector<Block>& blocks = record.blocks;
   while (in.Ok() && !in.AtEnd()) {
     const auto entry = static_cast<Entry>(in.U8());
     if (entry == Entry::kBlock) {
@@ -115,32 +164,103 @@ std::optional<std::vector<Block>> ParseRecord(ByteSpan bytes) {
       continue;
     }
     if (blocks.empty()) return std::nullopt;
-    if (entry == Entry::kLine) {
-      blocks.back().lines.push_back({in.TerminatedUcs2()});
-    } else if (entry == Entry::kToConfirm) {
-      std::u16string text = in.TerminatedUcs2();
-      blocks.back().lines.push_back({std::move(text), ReadSetting(in)});
-    } else {
-      return std::nullopt;
+    Line line{.text = in.TerminatedUcs2()};
+    switch (entry) {
+      case Entry::kLine: break;
+      case Entry::kToConfirm: line.to_confirm = ReadSetting(in); break;
+      case Entry::kOrder: line.order = ReadOrder(in); break;
+      default: return std::nullopt;
     }
+    blocks.back().lines.push_back(std::move(line));
   }
   if (!in.Ok()) return std::nullopt;
-  return blocks;
+  return record;
+}
+
+EFI_STATUS WriteRecord(const Record& record) {
+  return WriteVariable(kChangeLogToConfirmVariable, kStored, RecordBytes(record));
+}
+
+EFI_STATUS DeleteRecord() {
+  return VariableExists(kChangeLogToConfirmVariable) ? DeleteVariable(kChangeLogToConfirmVariable)
+                                                     : EFI_SUCCESS;
 }
 
 // The blocks as the stored log tells them: only the lines that are known to be kept.
 EFI_STATUS StoreKnownLines(const std::vector<Block>& blocks) {
   std::u16string text;
   for (const Block& block : blocks) {
-    const auto known = [](const Line& line) { return !line.to_confirm; };
-    if (std::ranges::none_of(block.lines, known)) continue;
+    if (std::ranges::none_of(block.lines, &Line::IsKnown)) continue;
     text.append(block.time).append(kTerminator);
     for (const Line& line : block.lines) {
-      if (known(line)) text.append(line.text).append(kTerminator);
+      if (line.IsKnown()) text.append(line.text).append(kTerminator);
     }
   }
   if (text.empty()) return EFI_SUCCESS;
   return WriteVariable(kBiosEventLogVariable, kStoredRuntime, BytesOfElements(text));
+}
+
+std::optional<OrderBefore> OrderBeforeSave(uint32_t index) {
+  const forms::SETUP_VARIABLE* const variable = forms::GetVariableRecord(index);
+  if (variable == nullptr) return std::nullopt;
+  return OrderBefore{variable->name, variable->guid,
+                     ReadVariableAlloc({variable->name, variable->guid}).ValueOr({})};
+}
+
+enum class Stage { kBeforeSave, kAfterSave };
+
+// The pending blocks as the record keeps them at that stage. A line of another driver's setting
+// goes as the latest review's line of that setting goes, as the save writes what the latest review
+// listed; it is left out where the latest review does not list the setting, or lists it as one to
+// drop.
+Record RecordOfPending(const std::vector<ReviewedChange>& latest_review,
+                       const std::vector<ReviewedChange>& dropped, Stage stage) {
+  const bool before_save = stage == Stage::kBeforeSave;
+  Record record{.state = before_save ? RecordState::kSaving : RecordState::kSaved};
+  for (const PendingBlock& pending : Instance<PendingLog>().blocks) {
+    Block block{.time = pending.time};
+    for (const ReviewedChange& change : pending.changes) {
+      Line line{.text = change.line};
+      if (const auto question = QuestionOf(change)) {
+        const auto latest = std::ranges::find(latest_review, question, QuestionOf);
+        if (latest == latest_review.end() ||
+            std::ranges::find(dropped, question, QuestionOf) != dropped.end()) {
+          continue;
+        }
+        line.to_confirm = before_save ? SettingOf(*latest) : SettingToConfirm(*latest);
+      } else if (before_save && change.own_question) {
+        line.to_confirm = SettingOf(change);
+      } else if (before_save && change.order_index) {
+        line.order = OrderBeforeSave(*change.order_index);
+      }
+      block.lines.push_back(std::move(line));
+    }
+    if (!block.lines.empty()) record.blocks.push_back(std::move(block));
+  }
+  return record;
+}
+
+enum class Settled { kKept, kDropped, kOpen };
+
+// Settles each line that is still to be read back as `settle` gives: a kept line is known from then
+// on, a dropped one leaves its block.
+template <typename Settle>
+void SettleLines(std::vector<Block>& blocks, Settle settle) {
+  for (Block& block : blocks) {
+    std::erase_if(block.lines, [&settle](Line& line) {
+      if (line.IsKnown()) return false;
+      const Settled settled = settle(line);
+      if (settled == Settled::kKept) {
+        line.to_confirm.reset();
+        line.order.reset();
+      }
+      return settled == Settled::kDropped;
+    });
+  }
+}
+
+bool WasWritten(const OrderBefore& order) {
+  return ReadVariableAlloc({order.name, order.guid}).ValueOr({}) != order.value;
 }
 
 }  // namespace
@@ -156,67 +276,86 @@ void DropLastChangeLogBlock() {
   if (!blocks.empty()) blocks.pop_back();
 }
 
-EFI_STATUS StoreChangeLog(const std::vector<ReviewedChange>& read_back,
-                          const std::vector<ReviewedChange>& not_kept) {
-  std::vector<Question> dropped;
-  for (const ReviewedChange& change : not_kept) {
-    if (const auto question = QuestionOf(change)) dropped.push_back(*question);
-  }
-  // A line of an earlier review, whose setting the user has not changed since, is read back as the
-  // latest one says.
-  const auto latest = [&read_back](const ReviewedChange& change) -> const ReviewedChange& {
-    if (!change.question) return change;
-    const auto found = std::ranges::find(read_back, QuestionOf(change), QuestionOf);
-    return found != read_back.end() && found->new_field == change.new_field ? *found : change;
-  };
-  std::vector<Block> blocks;
-  bool any_to_confirm = false;
-  for (const PendingBlock& pending : std::exchange(Instance<PendingLog>().blocks, {})) {
-    Block block{.time = pending.time};
-    for (const ReviewedChange& change : pending.changes) {
-      const auto question = QuestionOf(change);
-      if (question && std::ranges::count(dropped, *question) != 0) continue;
-      block.lines.push_back({change.line, SettingToConfirm(latest(change))});
-      any_to_confirm = any_to_confirm || block.lines.back().to_confirm.has_value();
-    }
-    if (!block.lines.empty()) blocks.push_back(std::move(block));
-  }
+EFI_STATUS StageChangeLog(const std::vector<ReviewedChange>& changes) {
+  const Record record = RecordOfPending(changes, {}, Stage::kBeforeSave);
+  return record.blocks.empty() ? DeleteRecord() : WriteRecord(record);
+}
 
+void UnstageChangeLog() { DeleteRecord(); }
+
+EFI_STATUS StoreChangeLog(const std::vector<ReviewedChange>& read_back,
+                          const std::vector<ReviewedChange>& dropped) {
+  const Record record = RecordOfPending(read_back, dropped, Stage::kAfterSave);
+  Instance<PendingLog>().blocks.clear();
+  if (record.blocks.empty()) return DeleteRecord();
+
+  // The record first, in the place of the one written before the save: from here on, a record that
+  // is there at the next start gives the whole log again.
   FirstError result;
-  result.Note(StoreKnownLines(blocks));
-  if (any_to_confirm) {
-    result.Note(WriteVariable(kChangeLogToConfirmVariable, kStored, RecordOf(blocks)));
-  } else if (VariableExists(kChangeLogToConfirmVariable)) {
-    result.Note(DeleteVariable(kChangeLogToConfirmVariable));
-  }
+  result.Note(WriteRecord(record));
+  result.Note(StoreKnownLines(record.blocks));
+  const bool any_to_confirm = std::ranges::any_of(record.blocks, [](const Block& block) {
+    return !std::ranges::all_of(block.lines, &Line::IsKnown);
+  });
+  if (!any_to_confirm) result.Note(DeleteRecord());
   return result.Status();
 }
 
-std::vector<SavedSetting> ConfirmLastSave() {
+LastSaveReadBack ConfirmLastSave() {
   uint32_t attributes = 0;
   const auto bytes = ReadVariableAlloc(kChangeLogToConfirmVariable, &attributes);
   if (!bytes) return {};
-  // First, so that a record that upsets a driver is read only once.
-  DeleteVariable(kChangeLogToConfirmVariable);
   // One that an operating system could have written is not ours.
-  if (attributes != kStored) return {};
-  std::optional<std::vector<Block>> blocks = ParseRecord(*bytes);
-  if (!blocks) return {};
-
-  std::vector<SavedSetting> not_kept;
-  for (Block& block : *blocks) {
-    std::erase_if(block.lines, [&not_kept](Line& line) {
-      if (!line.to_confirm) return false;
-      if (!IsHeldAsSaved(*line.to_confirm)) {
-        not_kept.push_back(std::move(*line.to_confirm));
-        return true;
-      }
-      line.to_confirm.reset();
-      return false;
-    });
+  std::optional<Record> record =
+      attributes == kStored ? ParseRecord(*bytes) : std::optional<Record>{};
+  if (!record) {
+    DeleteRecord();
+    return {};
   }
-  StoreKnownLines(*blocks);
-  return not_kept;
+
+  LastSaveReadBack result;
+  const auto not_read_back = [&result](Line& line) {
+    if (line.to_confirm) result.not_read_back.push_back(std::move(*line.to_confirm));
+    return Settled::kDropped;
+  };
+  // A save that a power cut ended tells nothing of what it did not get to.
+  const bool save_ended = record->state != RecordState::kSaving;
+  const auto not_kept = [&result, save_ended](Line& line) {
+    if (save_ended) result.not_kept.push_back(std::move(*line.to_confirm));
+    return Settled::kDropped;
+  };
+  if (record->state == RecordState::kBeingRead) {
+    // Telling the drivers of links was cut off, maybe by what one of them did then: no driver is
+    // told again, and what was not read by then stays unknown.
+    SettleLines(record->blocks, not_read_back);
+  } else {
+    // First as the forms read when setup started, which asks the drivers nothing more.
+    bool any_to_tell = false;
+    SettleLines(record->blocks, [&](Line& line) {
+      if (line.order) return WasWritten(*line.order) ? Settled::kKept : Settled::kDropped;
+      switch (ReadSavedSetting(*line.to_confirm)) {
+        case SettingReadBack::kAsSaved: return Settled::kKept;
+        case SettingReadBack::kFormAbsent: return not_read_back(line);
+        case SettingReadBack::kOtherwise: break;
+      }
+      if (line.to_confirm->links.empty()) return not_kept(line);
+      any_to_tell = true;
+      return Settled::kOpen;
+    });
+    if (any_to_tell) {
+      record->state = RecordState::kBeingRead;
+      // Unless the mark stands, no driver is told: the next start reads the record again.
+      if (Failed(WriteRecord(*record))) return {};
+      SettleLines(record->blocks, [&](Line& line) {
+        return HeldThroughLinks(*line.to_confirm) ? Settled::kKept : not_kept(line);
+      });
+      // So that a cut before the log is written loses nothing of what the links told.
+      WriteRecord(*record);
+    }
+  }
+  StoreKnownLines(record->blocks);
+  DeleteRecord();
+  return result;
 }
 
 void DropPendingChangeLog() { Instance<PendingLog>().blocks.clear(); }

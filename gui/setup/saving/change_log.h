@@ -3,7 +3,9 @@
 // The log tells only of what was kept. A setting of another driver's form is known to be kept only
 // once its driver answers it after the restart, so the blocks of a save wait whole in a record of
 // the board's own until setup is next entered and has read such settings back; the stored log then
-// gains the lines of those that were kept.
+// gains the lines of those that were kept. The record is written before the save and again before
+// the log, and taken away only after the log, so that a power cut at any point of the save or of
+// the reading back neither loses a line whose setting was kept nor logs one twice.
 #pragma once
 
 #include <string>
@@ -22,16 +24,33 @@ bool AppendToChangeLog(const std::vector<ReviewedChange>& changes);
 // The save after the last block's review failed: nothing of that review is logged, then or later.
 void DropLastChangeLogBlock();
 
+// Right before the save of the latest review's `changes`: keeps the pending blocks in the record,
+// each line with the way to read it back, so that when a power cut ends the save, the next start
+// logs what the save got to and tells nothing of the rest.
+EFI_STATUS StageChangeLog(const std::vector<ReviewedChange>& changes);
+// The save failed, and the user was told.
+void UnstageChangeLog();
+
 // After a save: replaces the stored log by the pending one, if there is one, less the lines of the
-// settings whose drivers did not keep them. The lines that are still to be read back after the
-// restart wait in the record, with the blocks that they belong to, and are read back as
-// `read_back` says. A block with no line that can be told is left out.
+// settings in `dropped`: those whose drivers did not keep them, and those that cannot be read back.
+// A line of an earlier review goes as the latest review's line of its setting goes, and is read
+// back against what the save wrote; one whose setting the latest review does not list is left out,
+// as the save wrote no such change. The lines that are still to be read back after the restart
+// wait in the record, with the blocks that they belong to, and are read back as `read_back` says.
+// A block with no line that can be told is left out.
 EFI_STATUS StoreChangeLog(const std::vector<ReviewedChange>& read_back,
-                          const std::vector<ReviewedChange>& not_kept);
+                          const std::vector<ReviewedChange>& dropped);
+
+struct LastSaveReadBack {
+  std::vector<SavedSetting> not_kept;
+  // Those whose forms are not there, or whose reading was cut off before.
+  std::vector<SavedSetting> not_read_back;
+};
 
 // When setup starts: reads back what the record of the last save holds, adds what was kept to the
-// stored log, and gives the settings that were not. The record is read once.
-std::vector<SavedSetting> ConfirmLastSave();
+// stored log, and gives the settings that were not kept or could not be read. A driver is told of
+// the record's links once only, even when a power cut or a driver that hangs ends the reading.
+LastSaveReadBack ConfirmLastSave();
 
 // The reviewed changes were taken back, so no save may report them.
 void DropPendingChangeLog();

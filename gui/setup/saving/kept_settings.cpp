@@ -1,13 +1,19 @@
 #include "gui/setup/saving/kept_settings.h"
 
 #include <algorithm>
+#include <set>
+#include <string_view>
 
+#include "forms/ifr/question.h"
 #include "forms/model/setup_model.h"
 #include "forms/questions/callbacks.h"
 #include "forms/questions/control_value.h"
 #include "forms/values/submitted_texts.h"
 #include "forms/values/value_cache.h"
 #include "platform/base/text.h"
+#include "platform/uefi/load_option.h"
+#include "platform/uefi/variable.h"
+#include "platform/variables/global_variables.h"
 
 namespace setup {
 namespace {
@@ -27,31 +33,88 @@ const SETUP_CONTROL* FindSetting(const SavedSetting& setting) {
 }
 
 // A text ends at its terminator, whatever the rest of its field holds.
-bool HoldsSaved(const SavedSetting& setting) {
-  const SETUP_CONTROL* const control = FindSetting(setting);
-  if (control == nullptr) return false;
-  const Bytes now = SettingField(*control, forms::CurrentValues());
-  if (control->type == forms::CONTROL_TYPE_STRING) {
+bool HoldsSaved(const SETUP_CONTROL& control, const SavedSetting& setting) {
+  const Bytes now = SettingField(control, forms::CurrentValues());
+  if (control.type == forms::CONTROL_TYPE_STRING) {
     return Ucs2FromBytes(now) == Ucs2FromBytes(setting.field);
   }
   return now == setting.field;
 }
 
+bool IsHandedTextTaken(const ReviewedChange& change) {
+  const SETUP_CONTROL& question = *change.question;
+  return question.type == forms::CONTROL_TYPE_STRING &&
+         forms::DriverTookHandedText(question.variable_index, forms::GetQuestionOffset(question));
+}
+
+// A URI in a device path is ASCII; a description is the option's own text.
+bool HoldsText(ByteSpan image, std::u16string_view text) {
+  if (const auto option = ParseLoadOption(image); option && option->description == text) {
+    return true;
+  }
+  if (std::ranges::any_of(text, [](char16_t c) { return c == 0 || c > 0x7F; })) return false;
+  const std::string ascii{text.begin(), text.end()};
+  return !std::ranges::search(image, ascii).empty();
+}
+
+// A boot option that the save made or changed holds the text.
+bool SaveMadeOptionOf(std::u16string_view text, const BootOptionImages& before,
+                      const BootOptionImages& after) {
+  if (Trim(text).empty()) return false;
+  return std::ranges::any_of(after, [&](const auto& option) {
+    const auto old = before.find(option.first);
+    return (old == before.end() || old->second != option.second) && HoldsText(option.second, text);
+  });
+}
+
+// A text that its driver took is kept when a boot option that the save made holds it.
+bool IsActedOn(const ReviewedChange& change, const BootOptionImages& before,
+               const BootOptionImages& after) {
+  return IsHandedTextTaken(change) && SaveMadeOptionOf(change.new_text, before, after);
+}
+
 }  // namespace
 
-std::vector<ReviewedChange> ReadBackSavedChanges(std::vector<ReviewedChange>& changes) {
+BootOptionImages ReadBootOptionImages() {
+  BootOptionImages images;
+  for (const std::u16string& name : ListVariableNames(kGlobalVariableGuid)) {
+    const std::optional<uint16_t> number = ParseOptionVariableName(u"Boot", name);
+    if (!number) continue;
+    if (auto image = ReadVariableAlloc({name, kGlobalVariableGuid})) images[*number] = *image;
+  }
+  return images;
+}
+
+SaveReadBack ReadBackSavedChanges(std::vector<ReviewedChange>& changes,
+                                  const BootOptionImages& options_before) {
   const auto reads_as_listed = [](const ReviewedChange& change) {
     return SettingValueText(*change.question, forms::CurrentValues()) == change.new_text;
   };
+  SaveReadBack result;
+  // Before any driver is told of a link, as telling it reads its stores again.
+  const BootOptionImages options_after = ReadBootOptionImages();
+  std::set<uint32_t> acted_on;
+  for (ReviewedChange& change : changes) {
+    if (!change.question || !IsActedOn(change, options_before, options_after)) continue;
+    change.store_acted_on = true;
+    acted_on.insert(change.question->variable_index);
+  }
   std::vector<ReviewedChange*> to_read;
   std::vector<bool> held;
   for (ReviewedChange& change : changes) {
-    if (!change.question || forms::DriverTookHandedText(change.question->variable_index)) continue;
-    to_read.push_back(&change);
-    held.push_back(reads_as_listed(change));
+    if (!change.question || change.store_acted_on) continue;
+    if (IsHandedTextTaken(change)) {
+      result.not_shown_back.push_back(change);
+    } else if (acted_on.contains(change.question->variable_index)) {
+      // Such a driver answers its own defaults for the rest of the store.
+      change.store_acted_on = true;
+    } else {
+      to_read.push_back(&change);
+      held.push_back(reads_as_listed(change));
+    }
   }
 
-  // Each form once: the links that the user followed into it first, then any other.
+  // Each form once: the links that the user followed into it first, then every other one.
   std::vector<uint16_t> pages_read;
   for (const ReviewedChange* const first : to_read) {
     const uint16_t page_id = first->question->page_id;
@@ -78,33 +141,41 @@ std::vector<ReviewedChange> ReadBackSavedChanges(std::vector<ReviewedChange>& ch
     }
   }
 
-  std::vector<ReviewedChange> not_kept;
   for (size_t i = 0; i < to_read.size(); ++i) {
-    if (!held[i]) not_kept.push_back(*to_read[i]);
+    if (!held[i]) result.not_kept.push_back(*to_read[i]);
   }
-  return not_kept;
+  return result;
 }
 
-std::optional<SavedSetting> SettingToConfirm(const ReviewedChange& change) {
-  if (!change.question || forms::DriverTookHandedText(change.question->variable_index)) {
-    return std::nullopt;
-  }
+std::optional<SavedSetting> SettingOf(const ReviewedChange& change) {
+  const std::optional<SETUP_CONTROL>& question =
+      change.question ? change.question : change.own_question;
+  if (!question) return std::nullopt;
   return SavedSetting{.formset = change.formset,
-                      .question_id = change.question->question_id,
+                      .question_id = question->question_id,
                       .field = change.new_field,
                       .links = change.links,
                       .form_title = change.form_title,
-                      .prompt = SettingPrompt(*change.question)};
+                      .prompt = SettingPrompt(*question)};
 }
 
-bool IsHeldAsSaved(const SavedSetting& setting) {
-  if (HoldsSaved(setting)) return true;
+std::optional<SavedSetting> SettingToConfirm(const ReviewedChange& change) {
+  if (!change.question || change.store_acted_on) return std::nullopt;
+  return SettingOf(change);
+}
+
+SettingReadBack ReadSavedSetting(const SavedSetting& setting) {
+  const SETUP_CONTROL* const control = FindSetting(setting);
+  if (control == nullptr) return SettingReadBack::kFormAbsent;
+  return HoldsSaved(*control, setting) ? SettingReadBack::kAsSaved : SettingReadBack::kOtherwise;
+}
+
+bool HeldThroughLinks(const SavedSetting& setting) {
   for (const forms::FormLink& named : setting.links) {
     const SETUP_CONTROL* const link = forms::FindLink(named);
     if (link == nullptr) continue;
-    // The driver may rebuild its forms when it is told.
     forms::TellLinkFollowed(SETUP_CONTROL{*link});
-    if (HoldsSaved(setting)) return true;
+    if (ReadSavedSetting(setting) == SettingReadBack::kAsSaved) return true;
   }
   return false;
 }

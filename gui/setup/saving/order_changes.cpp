@@ -66,8 +66,14 @@ std::u16string OptionName(const LoadOptionList& list, uint16_t number) {
                                                           : record->description);
 }
 
+void Add(std::vector<OrderChange>& changes, std::u16string line, uint32_t order_index) {
+  if (std::ranges::count(changes, line, &OrderChange::line) == 0) {
+    changes.push_back({std::move(line), order_index});
+  }
+}
+
 void AddPositionChanges(const forms::SETUP_CONTROL& list_template, const LoadOptionList& list,
-                        std::vector<std::u16string>& lines) {
+                        std::vector<OrderChange>& changes) {
   const OptionOrder before = ImageIn(forms::EntryValues(), list.order_index);
   const OptionOrder now = ImageIn(forms::CurrentValues(), list.order_index);
   if (before == now) return;
@@ -80,8 +86,8 @@ void AddPositionChanges(const forms::SETUP_CONTROL& list_template, const LoadOpt
     const std::u16string new_name =
         position < rows_now ? OptionName(list, now[position]) : DeletedPosition();
     if (old_name == new_name) continue;
-    std::u16string line = ChangeLine(Trim(NumberPrompt(prompt, position + 1)), old_name, new_name);
-    if (std::ranges::count(lines, line) == 0) lines.push_back(std::move(line));
+    Add(changes, ChangeLine(Trim(NumberPrompt(prompt, position + 1)), old_name, new_name),
+        list.order_index);
   }
 }
 
@@ -122,7 +128,7 @@ std::vector<uint16_t> EntriesIn(const BOOT_OPTION& option, const forms::ValueCac
 }
 
 void AddLegacyPositionChanges(const BOOT_OPTION& option, std::u16string_view row_prompt,
-                              std::vector<std::u16string>& lines) {
+                              std::vector<OrderChange>& changes) {
   const std::vector<uint16_t> before = EntriesIn(option, forms::EntryValues());
   const std::vector<uint16_t> now = EntriesIn(option, forms::CurrentValues());
   if (before == now) return;
@@ -135,46 +141,41 @@ void AddLegacyPositionChanges(const BOOT_OPTION& option, std::u16string_view row
     if (old_name == new_name) continue;
     const std::u16string prompt =
         title + u": " + std::u16string{Trim(NumberPrompt(row_prompt, position + 1))};
-    std::u16string line = ChangeLine(prompt, old_name, new_name);
-    if (std::ranges::count(lines, line) == 0) lines.push_back(std::move(line));
+    Add(changes, ChangeLine(prompt, old_name, new_name), forms::kLegacyDevOrderIndex);
   }
 }
 
 // The save writes the groups of the stored boot order's legacy options, and nothing at all
 // without the compatibility module or when one of those groups is missing from the image.
-std::vector<std::u16string> CollectLegacyOrderChanges() {
+void AddLegacyOrderChanges(std::vector<OrderChange>& changes) {
   const forms::ValueCache& current = forms::CurrentValues();
-  if (!engine::GetBbsInfo() || forms::kLegacyDevOrderIndex >= current.size()) return {};
+  if (!engine::GetBbsInfo() || forms::kLegacyDevOrderIndex >= current.size()) return;
   const Bytes& image = current[forms::kLegacyDevOrderIndex];
   std::vector<const BOOT_OPTION*> saved;
   for (const uint16_t number : engine::StoredOrder(engine::BootOptions())) {
     const BOOT_OPTION* option = engine::FindBootOption(number);
     if (option == nullptr || option->members.empty()) continue;
-    if (!engine::GroupOf(*option, image)) return {};
+    if (!engine::GroupOf(*option, image)) return;
     saved.push_back(option);
   }
-  std::vector<std::u16string> lines;
   const std::u16string row_prompt = LegacyRowPrompt();
-  for (const BOOT_OPTION* option : saved) AddLegacyPositionChanges(*option, row_prompt, lines);
-  return lines;
+  for (const BOOT_OPTION* option : saved) AddLegacyPositionChanges(*option, row_prompt, changes);
 }
 
 }  // namespace
 
-std::vector<std::u16string> CollectOrderChanges() {
-  std::vector<std::u16string> lines;
+std::vector<OrderChange> CollectOrderChanges() {
+  std::vector<OrderChange> changes;
   for (const forms::SETUP_PAGE& page : forms::PageList()) {
     if (!page.IsBound() || forms::FormsetKeyOf(page).guid != kSetupFormsetGuid) continue;
     for (const forms::SETUP_CONTROL& control : page.controls) {
       const LoadOptionList* const list = OptionsOrderedBy(control);
       // The save leaves an order alone until every option has been read.
-      if (list != nullptr && list->complete) AddPositionChanges(control, *list, lines);
+      if (list != nullptr && list->complete) AddPositionChanges(control, *list, changes);
     }
   }
-  for (std::u16string& line : CollectLegacyOrderChanges()) {
-    if (std::ranges::count(lines, line) == 0) lines.push_back(std::move(line));
-  }
-  return lines;
+  AddLegacyOrderChanges(changes);
+  return changes;
 }
 
 }  // namespace setup

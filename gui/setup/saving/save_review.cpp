@@ -1,6 +1,8 @@
 #include "gui/setup/saving/save_review.h"
 
 #include <algorithm>
+#include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -8,6 +10,7 @@
 #include "gui/setup/dialogs/dialog.h"
 #include "gui/setup/dialogs/message_box.h"
 #include "gui/setup/saving/change_log.h"
+#include "gui/setup/saving/kept_settings.h"
 #include "gui/setup/saving/save_setup.h"
 #include "gui/setup/saving/setting_texts.h"
 #include "platform/base/format.h"
@@ -46,14 +49,25 @@ struct NamedSetting {
   std::u16string prompt;
 };
 
-// One sentence for each form, naming its settings.
-std::u16string DescribeNotKept(const std::vector<NamedSetting>& not_kept) {
+template <typename Setting>
+NamedSetting NameOf(const Setting& setting) {
+  if constexpr (std::is_same_v<Setting, ReviewedChange>) {
+    return {setting.form_title, SettingPrompt(*setting.question)};
+  } else {
+    return {setting.form_title, setting.prompt};
+  }
+}
+
+// One sentence for each form, naming its settings; nothing for none.
+template <typename Setting>
+std::u16string Describe(EFI_STRING_ID sentence, const std::vector<Setting>& settings) {
   std::vector<std::pair<std::u16string, std::u16string>> by_form;
-  for (const auto& [form_title, prompt] : not_kept) {
+  for (const Setting& setting : settings) {
+    auto [form_title, prompt] = NameOf(setting);
     const auto form =
         std::ranges::find(by_form, form_title, &std::pair<std::u16string, std::u16string>::first);
     if (form == by_form.end()) {
-      by_form.emplace_back(form_title, prompt);
+      by_form.emplace_back(std::move(form_title), std::move(prompt));
     } else {
       form->second.append(u", ").append(prompt);
     }
@@ -61,9 +75,16 @@ std::u16string DescribeNotKept(const std::vector<NamedSetting>& not_kept) {
   std::u16string text;
   for (const auto& [form, prompts] : by_form) {
     if (!text.empty()) text.append(u"\r\n");
-    text.append(FormatString(GetLocalizedString(str::SettingsNotKept), form, prompts));
+    text.append(FormatString(GetLocalizedString(sentence), form, prompts));
   }
   return text;
+}
+
+void Tell(EFI_STRING_ID title, std::u16string_view opening, const std::u16string& sentences) {
+  if (sentences.empty()) return;
+  std::u16string text{opening};
+  if (!text.empty()) text.append(u"\r\n");
+  ShowMessage(title, text + sentences);
 }
 
 // A value that its driver has taken already stays with the driver whatever the user does here.
@@ -84,36 +105,35 @@ void OpenSaveReview() {
   Dialog review{kChangeList};
   Fill(review, str::SaveAndReset, str::AskSaveAndReset, std::move(lines));
   if (!review.Run(dialog::kAccept)) return;
-  if (!SaveSetup()) {
+  const BootOptionImages options_before = ReadBootOptionImages();
+  if (!SaveSetup([&changes] { StageChangeLog(changes); })) {
     // What the failed save did store, the next review lists again.
     if (logged) DropLastChangeLogBlock();
+    UnstageChangeLog();
     return;
   }
 
   // Only now, so that the log never tells of changes that were not saved. A driver may answer a
   // save with success and still not keep what it was handed: what it holds afterwards tells.
-  std::vector<NamedSetting> named;
   std::vector<ReviewedChange> read_back = changes;
-  const std::vector<ReviewedChange> not_kept = ReadBackSavedChanges(read_back);
-  for (const ReviewedChange& change : not_kept) {
-    named.push_back({change.form_title, SettingPrompt(*change.question)});
-  }
-  if (const EFI_STATUS status = StoreChangeLog(read_back, not_kept); Failed(status)) {
+  const SaveReadBack found = ReadBackSavedChanges(read_back, options_before);
+  std::vector<ReviewedChange> dropped = found.not_kept;
+  dropped.insert(dropped.end(), found.not_shown_back.begin(), found.not_shown_back.end());
+  if (const EFI_STATUS status = StoreChangeLog(read_back, dropped); Failed(status)) {
     ShowError(FormatString(GetLocalizedString(str::ChangeLogFailed), status));
   }
-  if (!named.empty()) ShowMessage(str::SettingsNotKeptTitle, DescribeNotKept(named));
+  Tell(str::SettingsNotKeptTitle, {}, Describe(str::SettingsNotKept, found.not_kept));
+  Tell(str::SettingsNotReadBackTitle, {},
+       Describe(str::SettingsNotShownBack, found.not_shown_back));
   LeaveSetupAndReset();
 }
 
 void ReadBackLastSave() {
   if (forms::ActiveSendForm()) return;
-  std::vector<NamedSetting> named;
-  for (SavedSetting& setting : ConfirmLastSave()) {
-    named.push_back({std::move(setting.form_title), std::move(setting.prompt)});
-  }
-  if (named.empty()) return;
-  ShowMessage(str::SettingsNotKeptTitle,
-              GetLocalizedString(str::NotKeptAfterRestart) + u"\r\n" + DescribeNotKept(named));
+  const LastSaveReadBack last = ConfirmLastSave();
+  Tell(str::SettingsNotKeptTitle, GetLocalizedString(str::NotKeptAfterRestart),
+       Describe(str::SettingsNotKept, last.not_kept));
+  Tell(str::SettingsNotReadBackTitle, {}, Describe(str::SettingsNotReadBack, last.not_read_back));
 }
 
 void OpenLastModified() {

@@ -41,9 +41,10 @@ void RegisterSaveParticipant(const SaveParticipant& participant) {
 
 void FlushPendingEdits() { TellParticipants(&SaveParticipant::flush_edits); }
 
-bool SaveSetup() {
+bool SaveSetup(const std::function<void()>& before_writes) {
   FlushPendingEdits();
   if (forms::CheckNoSubmit()) return false;
+  if (before_writes) before_writes();
 
   FirstError result;
   for (const SaveParticipant& participant : Instance<Participants>().all) {
@@ -77,7 +78,8 @@ void SaveAndReset() {
 
 void DiscardChanges() {
   engine::LoadPreviousValues();
-  forms::ForgetUserChanges();
+  // What a driver took already, the reload gives back as it is, and the next review lists it.
+  forms::ForgetUndoneUserChanges();
   DropPendingChangeLog();
   TellParticipants(&SaveParticipant::on_discarded);
   RefreshAllPageTexts();

@@ -1,6 +1,8 @@
 // The one way in which the graphical setup saves, discards or replaces the values being edited.
 #pragma once
 
+#include <functional>
+
 #include "platform/base/status.h"
 
 namespace setup {
@@ -23,7 +25,8 @@ void RegisterSaveParticipant(const SaveParticipant& participant);
 void FlushPendingEdits();
 
 // False when a form refused or a write failed. The user has then been told, and setup must go on.
-[[nodiscard]] bool SaveSetup();
+// `before_writes` runs once no form refuses, right before the first write.
+[[nodiscard]] bool SaveSetup(const std::function<void()>& before_writes = {});
 // Leave setup, if the save succeeds.
 void SaveAndExit();
 void SaveAndReset();

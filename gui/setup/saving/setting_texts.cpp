@@ -94,12 +94,18 @@ void Add(std::vector<ReviewedChange>& changes, ReviewedChange change) {
   changes.push_back(std::move(change));
 }
 
-// Empty when the setting reads as it did at setup entry.
-std::u16string OwnSettingLine(const SETUP_CONTROL& control) {
+// Nothing when the setting reads as it did at setup entry.
+std::optional<ReviewedChange> OwnSettingChange(const SETUP_PAGE& page,
+                                               const SETUP_CONTROL& control) {
   const std::u16string before = SettingValueText(control, forms::EntryValues());
   const std::u16string now = SettingValueText(control, forms::CurrentValues());
-  if (before == now) return {};
-  return ChangeLine(SettingPrompt(control), before, now);
+  if (before == now) return std::nullopt;
+  return ReviewedChange{.line = ChangeLine(SettingPrompt(control), before, now),
+                        .own_question = control,
+                        .form_title = GetPageTitle(page),
+                        .formset = forms::FormsetKeyOf(page).guid,
+                        .new_text = now,
+                        .new_field = SettingField(control, forms::CurrentValues())};
 }
 
 // Only what the user changed: what a driver put into its store by itself is no change of the
@@ -195,7 +201,10 @@ std::vector<ReviewedChange> CollectReviewedChanges() {
   for (const SETUP_PAGE& page : forms::PageList()) {
     if (!IsReviewed(page)) continue;
     for (const SETUP_CONTROL& control : page.controls) {
-      if (IsPlainSetting(control)) Add(changes, {.line = OwnSettingLine(control)});
+      if (!IsPlainSetting(control)) continue;
+      if (std::optional<ReviewedChange> change = OwnSettingChange(page, control)) {
+        Add(changes, std::move(*change));
+      }
     }
   }
   // A change that its driver took at once is listed as well: setup cannot take it back, and the
@@ -209,7 +218,9 @@ std::vector<ReviewedChange> CollectReviewedChanges() {
       }
     }
   }
-  for (std::u16string& line : CollectOrderChanges()) Add(changes, {.line = std::move(line)});
+  for (OrderChange& change : CollectOrderChanges()) {
+    Add(changes, {.line = std::move(change.line), .order_index = change.order_index});
+  }
   return changes;
 }
 

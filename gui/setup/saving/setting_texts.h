@@ -41,12 +41,19 @@ std::u16string CurrentTimeLine();
 struct ReviewedChange {
   std::u16string line;
   std::optional<forms::SETUP_CONTROL> question;
+  // A setting of the setup's own names its question here, and a position of a priority list the
+  // order's variable, so that they can be read back after a save that a power cut ended.
+  std::optional<forms::SETUP_CONTROL> own_question;
+  std::optional<uint32_t> order_index;
   std::u16string form_title;  // Of the question's form.
   EFI_GUID formset{};         // And its formset.
   std::u16string new_text;    // The question's value as the line gives it.
-  Bytes new_field;            // And as its store holds it.
+  Bytes new_field;            // And as its store holds it, or the cache holds the setup's own.
   // Its driver took the value in its callback already, so a discard does not take it back.
   bool taken_by_driver = false;
+  // Its driver acted on the store that the save handed over, as a boot driver makes an option of a
+  // text and then answers its own defaults: the store counts as kept.
+  bool store_acted_on = false;
   // Those through which the user opened the question's form.
   std::vector<forms::FormLink> links;
 };

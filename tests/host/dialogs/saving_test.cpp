@@ -86,7 +86,8 @@ TEST_F(SavingTest, AnotherDriversFormIsListedAfterTheSetupsOwnAsItsSaveWritesIt)
 // Fills its form's store with an attempt as the user picks one, as a network driver does, and
 // answers a save with success without keeping any of the attempt: only its own command on the form
 // does. It takes an attempt's address as soon as it changes and keeps it in memory alone, and the
-// initiator's name for good. A boot entry that a save hands it, it acts on and forgets.
+// initiator's name for good. A boot entry that a save hands it, it makes an option of and forgets;
+// a new route, it forgets.
 struct AttemptDriver {
   using Self = EFI_HII_CONFIG_ACCESS_PROTOCOL;
   using Store = attempts_formset::AttemptStore;
@@ -101,8 +102,16 @@ struct AttemptDriver {
                                  const char16_t** progress) {
     Store handed{};
     const EFI_STATUS status = fake::TakeIntoStore(MutableBytesOf(handed), configuration, progress);
-    if (handed.entry[0] != 0) acted_on = ViewOf(handed.entry);
+    // As a boot driver does, it makes an option of the entry.
+    if (handed.entry[0] != 0) {
+      acted_on = ViewOf(handed.entry);
+      WriteVariable({OptionVariableName(u"Boot", kEntryOption), kGlobalVariableGuid},
+                    kStoredRuntime,
+                    SerializeLoadOption({.description = acted_on, .path = fake::UsbPath(7)}));
+    }
     if (Succeeded(status) && route_refused) return EFI_INVALID_PARAMETER;
+    // Some drivers show no attempt after a save until one is picked again.
+    if (forgets_pick_on_save) shown = {};
     return status;
   }
   static EFI_STATUS EFIAPI Callback(Self* /*self*/, EFI_BROWSER_ACTION action, uint16_t question,
@@ -114,7 +123,15 @@ struct AttemptDriver {
       return EFI_SUCCESS;
     }
     if (action != EFI_BROWSER_ACTION_CHANGING) return EFI_UNSUPPORTED;
-    if (question == attempts_formset::kPickQuestion) shown = kept;
+    if (question == attempts_formset::kPickQuestion) {
+      ++picks;
+      shown = kept;
+    }
+    if (question == attempts_formset::kNewQuestion) shown = {.timeout = 1000};
+    if (question == attempts_formset::kReturnQuestion) {
+      ++returns;
+      kept = BrowsersCopy();
+    }
     if (question == attempts_formset::kKeepQuestion) shown = kept = BrowsersCopy();
     return EFI_SUCCESS;
   }
@@ -138,6 +155,8 @@ struct AttemptDriver {
     return fake::InstallFormsDriver(access, Store::kGuid, attempts_formset::PackageList());
   }
 
+  static constexpr uint16_t kEntryOption = 7;
+
   // What it holds in memory, which a restart empties.
   static inline Store shown;  // Nothing until an attempt is picked.
   // And for good.
@@ -145,6 +164,9 @@ struct AttemptDriver {
   static inline std::u16string name;
   static inline std::u16string acted_on;
   static inline bool route_refused = false;
+  static inline bool forgets_pick_on_save = false;
+  static inline int picks = 0;
+  static inline int returns = 0;
 };
 
 // The driver is there when setup starts, as the network drivers are.
@@ -172,6 +194,8 @@ class DriverSavingTest : public SetupFixture {
     machine_.Reboot();
     StartWithDriver();
   }
+
+  void ReviewAndSave() { machine_.Press({SCAN_F10, fake::kEnter}); }
 
   void OpenAttempt() {
     machine_.OpenTab(u"Advanced");
@@ -236,7 +260,8 @@ TEST_F(DriverSavingTest, EveryChangeIsListedAndOnlyWhatItsDriverHoldsAfterTheRes
     std::u16string told_at_save;  // The prompts of the settings, as the message names them.
     std::u16string told_after_restart;
     Lines logged;
-    std::u16string acted_on = {};  // What the driver did with a text that a save handed it.
+    std::u16string acted_on = {};        // What the driver did with a text that a save handed it.
+    std::u16string not_shown_back = {};  // Texts that it took, and shows back no more, at the save.
   };
   const Case cases[] = {
       {"taken and lost",
@@ -301,12 +326,59 @@ TEST_F(DriverSavingTest, EveryChangeIsListedAndOnlyWhatItsDriverHoldsAfterTheRes
        u"",
        {u"Boot Entry []->[disk]"},
        u"disk"},
+      // It forgets the route as it forgets the entry, and the form tells the two apart in no way:
+      // what the save made of them does.
+      {"a text that the driver drops",
+       [&](Machine& machine) {
+         open_attempts(machine);
+         machine.Enter(u"New Route", u"10.1.0.0/16");
+       },
+       {u"New Route []->[10.1.0.0/16]"},
+       u"",
+       u"",
+       {},
+       u"",
+       u"New Route"},
+      {"a text that the driver acts on, and one that it drops",
+       [&](Machine& machine) {
+         open_attempts(machine);
+         machine.Enter(u"Boot Entry", u"disk");
+         machine.Enter(u"New Route", u"10.1.0.0/16");
+       },
+       {u"Boot Entry []->[disk]", u"New Route []->[10.1.0.0/16]"},
+       u"",
+       u"",
+       {u"Boot Entry []->[disk]"},
+       u"disk",
+       u"New Route"},
+      // Once the save has handed it the store, it reads as listed through the link to the attempt
+      // that it became alone, which the user did not follow.
+      {"a new attempt kept by the form's own command, read through the attempt that it became",
+       [&](Machine& machine) {
+         AttemptDriver::forgets_pick_on_save = true;
+         open_attempts(machine);
+         machine.OpenRow(u"Add an Attempt");
+         machine.Enter(u"Establishing Timeout", u"5000");
+         machine.OpenRow(u"Save Attempt");
+         machine.Press(SCAN_ESC);
+         machine.Enter(u"New Route", u"10.1.0.0/16");
+       },
+       {u"New Route []->[10.1.0.0/16]", u"Establishing Timeout [1000]->[5000]" + taken},
+       u"",
+       u"",
+       {u"Establishing Timeout [1000]->[5000]"},
+       u"",
+       u"New Route"},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);
     AttemptDriver::kept = {.retries = 9, .timeout = 4000};
     AttemptDriver::name.clear();
+    AttemptDriver::forgets_pick_on_save = false;
+    AttemptDriver::returns = 0;
     machine_.variables().Erase(kBiosEventLogVariable);
+    const std::u16string entry_option = OptionVariableName(u"Boot", AttemptDriver::kEntryOption);
+    machine_.variables().Erase({entry_option, kGlobalVariableGuid});
     test.edit(machine_);
     machine_.Press(SCAN_F10);
     for (const std::u16string& row : test.review) EXPECT_TRUE(machine_.Shows(row));
@@ -323,7 +395,14 @@ TEST_F(DriverSavingTest, EveryChangeIsListedAndOnlyWhatItsDriverHoldsAfterTheRes
       EXPECT_TRUE(machine_.Shows(u"did not keep " + test.told_at_save + u"."));
       machine_.Press(fake::kEnter);
     }
+    if (test.not_shown_back.empty()) {
+      EXPECT_FALSE(machine_.Shows(u"Settings not read back"));
+    } else {
+      EXPECT_TRUE(machine_.Shows(u"took " + test.not_shown_back + u" and does not show it back"));
+      machine_.Press(fake::kEnter);
+    }
     RestartWithDriver();
+    EXPECT_FALSE(machine_.Shows(u"Settings not read back"));
     if (test.told_after_restart.empty()) {
       EXPECT_FALSE(machine_.Shows(u"Settings not kept"));
     } else {
@@ -336,6 +415,190 @@ TEST_F(DriverSavingTest, EveryChangeIsListedAndOnlyWhatItsDriverHoldsAfterTheRes
     EXPECT_FALSE(machine_.variables().Contains(kChangeLogToConfirmVariable));
     EXPECT_EQ(AttemptDriver::acted_on, test.acted_on);
     AttemptDriver::acted_on.clear();
+    EXPECT_EQ(AttemptDriver::returns, 0) << "a link back up was told";
+  }
+}
+
+// The log keeps the block of a review that was left, but what setup tells of the save is about what
+// the save wrote: a setting changed again is read back as the latest review lists it.
+TEST_F(DriverSavingTest, ASettingChangedAgainAfterAReviewWasLeftIsReadBackAsTheSaveWroteIt) {
+  using Machine = fake::SetupMachine;
+  const auto open_card = [](Machine& machine) {
+    machine.OpenTab(u"Advanced");
+    machine.OpenRow(u"Driver Settings");
+    machine.OpenRow(u"TAVO Cache Card");
+  };
+  const auto open_attempts = [](Machine& machine) {
+    machine.OpenTab(u"Advanced");
+    machine.OpenRow(u"Driver Settings");
+    machine.OpenRow(u"Attempts");
+  };
+  const struct {
+    const char* name;
+    std::function<void(Machine&)> open;
+    std::function<void(Machine&, std::u16string_view)> change;
+    std::u16string first;
+    std::u16string second;
+    Lines logged;
+    std::function<bool()> holds_second;
+  } cases[] = {
+      {"taken by its driver at once",
+       open_attempts,
+       [](Machine& machine, std::u16string_view name) { machine.Enter(u"Initiator Name", name); },
+       u"iqn.aa",
+       u"iqn.bb",
+       {u"Initiator Name []->[iqn.aa]", u"Initiator Name []->[iqn.bb]"},
+       [] { return AttemptDriver::name == u"iqn.bb"; }},
+      // The save wrote no change of it, so the earlier line is left out.
+      {"changed back",
+       open_card,
+       [](Machine& machine, std::u16string_view mode) { machine.Choose(u"Cache Mode", mode); },
+       u"Write-Back",
+       u"Write-Through",
+       {},
+       [] { return Edited<board::sample::CacheStore>().mode == 1; }},
+      {"handed over by the save",
+       open_card,
+       [](Machine& machine, std::u16string_view mode) { machine.Choose(u"Cache Mode", mode); },
+       u"Write-Back",
+       u"Off",
+       {u"Cache Mode [Write-Through]->[Write-Back]", u"Cache Mode [Write-Through]->[Off]"},
+       [] { return Edited<board::sample::CacheStore>().mode == 0; }},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    machine_.variables().Erase(kBiosEventLogVariable);
+    test.open(machine_);
+    test.change(machine_, test.first);
+    machine_.Press(SCAN_F10);
+    ASSERT_TRUE(machine_.Shows(u"->[" + test.first + u"]"));
+    machine_.Press(SCAN_ESC);
+    test.change(machine_, test.second);
+    ReviewAndSave();
+    EXPECT_FALSE(machine_.Shows(u"Settings not kept"));
+    RestartWithDriver();
+    EXPECT_FALSE(machine_.Shows(u"Settings not kept"));
+    EXPECT_FALSE(machine_.Shows(u"Settings not read back"));
+    EXPECT_TRUE(test.holds_second());
+    Lines logged = setup::ReadChangeLog();
+    std::erase_if(logged, [](const std::u16string& line) { return line.starts_with(u"["); });
+    EXPECT_EQ(logged, test.logged);
+  }
+}
+
+// What the driver took cannot be discarded: it stays listed, marked, and what the discard did take
+// back is listed no more.
+TEST_F(DriverSavingTest, AValueThatItsDriverTookOutlastsADiscardAndIsListedAgain) {
+  OpenAttempt();
+  machine_.Enter(u"Establishing Timeout", u"5000");
+  machine_.Press(SCAN_ESC);
+  machine_.Enter(u"Initiator Name", u"iqn.host");
+  machine_.Press({SCAN_F2, fake::kEnter});
+  const std::u16string line = u"Initiator Name []->[iqn.host]";
+  EXPECT_EQ(setup::CollectChanges(), Lines{line});
+  machine_.Press(SCAN_F10);
+  EXPECT_TRUE(machine_.Shows(line + u" (taken by its driver already)"));
+  EXPECT_FALSE(machine_.Shows(u"You have not made any changes to the BIOS settings."));
+  machine_.Press(fake::kEnter);
+  RestartWithDriver();
+  EXPECT_EQ(AttemptDriver::name, u"iqn.host");
+  const Lines log = setup::ReadChangeLog();
+  ASSERT_EQ(log.size(), 2U);
+  EXPECT_EQ(log[1], line);
+}
+
+// A setting whose form is not there when setup starts again cannot be read: it is named as such,
+// and neither logged nor called not kept.
+TEST_F(DriverSavingTest, ASettingWhoseFormIsGoneAfterTheRestartIsToldAsNotReadBack) {
+  OpenAttempt();
+  machine_.Enter(u"Initiator Address", u"1234");
+  ReviewAndSave();
+  ASSERT_TRUE(ResetsInTheEnd());
+  machine_.Reboot();
+  machine_.Press(SCAN_DELETE);
+  machine_.WaitForSetup();
+  EXPECT_FALSE(machine_.Shows(u"Settings not kept"));
+  EXPECT_TRUE(
+      machine_.Shows(u"Whether the driver of \"Attempt Settings\" kept Initiator Address could not "
+                     u"be read back after the restart."));
+  machine_.Press(fake::kEnter);
+  EXPECT_EQ(setup::ReadChangeLog(), Lines{});
+  EXPECT_FALSE(machine_.variables().Contains(kChangeLogToConfirmVariable));
+}
+
+// A power cut after any write of the save, or of the reading back when setup starts again, loses
+// no line of a setting that was kept, unless it names it as not read back, and logs none twice or
+// of a setting that was not kept. No driver is told of a link twice.
+TEST_F(DriverSavingTest, APowerCutAnywhereInTheSaveOrTheReadingBackLosesNoKeptLine) {
+  fake::Fault& cut = machine_.variables().write_fault();
+  const std::u16string timeout_line = u"Establishing Timeout [4000]->[5000]";
+  for (const bool in_reading_back : {false, true}) {
+    // Only a cut while drivers are told of links leaves what they would have told unknown.
+    int times_unknown = 0;
+    for (size_t nth = 1;; ++nth) {
+      SCOPED_TRACE(testing::Message() << (in_reading_back ? "reading back" : "saving") << ", cut "
+                                      << "before write " << nth);
+      machine_.variables().Erase(kBiosEventLogVariable);
+      AttemptDriver::kept = {.retries = 9, .timeout = 4000};
+      // A setting of the setup's own, one that the save hands over, and one that a form's own
+      // command keeps and that reads only through the link into its form.
+      const bool lighting = !Edited().lighting;
+      const auto lighting_line = [](bool now) {
+        return now ? u"RGB Lighting [Disabled]->[Enabled]" : u"RGB Lighting [Enabled]->[Disabled]";
+      };
+      Edited().lighting = lighting;
+      machine_.OpenTab(u"Advanced");
+      machine_.OpenRow(u"Driver Settings");
+      machine_.OpenRow(u"TAVO Cache Card");
+      const bool write_back = Edited<board::sample::CacheStore>().mode != 2;
+      machine_.Choose(u"Cache Mode", write_back ? u"Write-Back" : u"Write-Through");
+      const std::u16string cache_line = write_back ? u"Cache Mode [Write-Through]->[Write-Back]"
+                                                   : u"Cache Mode [Write-Back]->[Write-Through]";
+      machine_.Press(SCAN_ESC);
+      machine_.OpenRow(u"Attempts");
+      machine_.OpenRow(u"Attempt 1");
+      machine_.Enter(u"Establishing Timeout", u"5000");
+      machine_.OpenRow(u"Save Attempt");
+      machine_.Press(SCAN_F10);
+
+      if (!in_reading_back) cut.FailFrom(nth);
+      machine_.Press(fake::kEnter);
+      if (in_reading_back) {
+        ASSERT_TRUE(ResetsInTheEnd());
+        machine_.Reboot();
+        AttemptDriver::picks = 0;
+        cut.FailFrom(nth);
+        StartWithDriver();
+      }
+      const bool struck = cut.struck();
+      cut.Clear();
+      // The power is cut: whatever setup shows goes with it.
+      machine_.Reboot();
+      StartWithDriver();
+      if (in_reading_back) EXPECT_LE(AttemptDriver::picks, 1);
+
+      // A save that did not get to its first write did not start.
+      const bool started = in_reading_back || nth > 1;
+      Lines kept;
+      if (started && Stored().lighting == lighting) kept.push_back(lighting_line(lighting));
+      if (started && (Edited<board::sample::CacheStore>().mode == 2) == write_back) {
+        kept.push_back(cache_line);
+      }
+      if (started) kept.push_back(timeout_line);
+      Lines logged = setup::ReadChangeLog();
+      std::erase_if(logged, [](const std::u16string& line) { return line.starts_with(u"["); });
+      const bool timeout_unknown = machine_.Shows(u"kept Establishing Timeout could not be read");
+      if (timeout_unknown) {
+        std::erase(kept, timeout_line);
+        ++times_unknown;
+      }
+      EXPECT_EQ(logged, kept);
+      EXPECT_FALSE(machine_.Shows(u"Settings not kept"));
+      EXPECT_FALSE(machine_.variables().Contains(kChangeLogToConfirmVariable));
+      if (timeout_unknown) machine_.Press(fake::kEnter);
+      if (!struck) break;
+    }
+    EXPECT_EQ(times_unknown, in_reading_back ? 1 : 0);
   }
 }
 
