@@ -1,6 +1,7 @@
 #include "platform/uefi/screen_watch.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "platform/base/instance.h"
 #include "platform/uefi/event.h"
@@ -33,10 +34,21 @@ struct Noted {
 struct InFlight {
   const void* slot;  // The operation's place in the table that the call came through.
   EFI_TPL tpl;
+  // What the watch passed on, as a tuple of the slot's operation's arguments on the stack of the
+  // call: a place in a table holds one kind of operation.
+  const void* arguments;
   // Brought back by what the watch passed it on to, and given the former operation.
   bool came_back;
+  // This call, or the one that it is part of, has been counted as drawing.
+  bool counted;
   const InFlight* outer;
 };
+
+// An output's own operation calls its table a level or two deep, and each level passes the watch
+// twice where the watch has stepped in front of a wrapper that leads back to it. A wrapper there
+// that hands on other arguments than it was given looks like one more such level, each time: this
+// many calls through one slot at one TPL stop it long before the small stack runs out.
+constexpr int kMostInFlightThroughSlot = 16;
 
 struct Watching {
   int depth = 0;
@@ -72,30 +84,51 @@ Noted<Output>* Find(const Output& table, bool holds_watch) {
   return holds_watch ? first(at_place) : nullptr;
 }
 
-// The innermost call in flight through this slot, if any. A notification runs only above the TPL
-// of the code that it interrupts, so a call through the same slot at that call's TPL (or below)
-// has been brought back by what the watch passed that call on to: it is a loop, not a call of its
-// own.
-const InFlight* LoopedBack(const InFlight* innermost, const void* slot, EFI_TPL tpl) {
+// The innermost call in flight through this slot, if this call came out of it. A notification
+// runs only above the TPL of the code that it interrupts, so a call through the same slot at that
+// call's TPL (or below) came from what the watch passed that call on to: a wrapper that brings it
+// back, or the real operation calling its own table again.
+const InFlight* Enclosing(const InFlight* innermost, const void* slot, EFI_TPL tpl) {
   for (const InFlight* call = innermost; call != nullptr; call = call->outer) {
     if (call->slot == slot) return tpl <= call->tpl ? call : nullptr;
   }
   return nullptr;
 }
 
+int InFlightThrough(const InFlight* innermost, const void* slot, EFI_TPL tpl) {
+  int calls = 0;
+  for (const InFlight* call = innermost; call != nullptr; call = call->outer) {
+    if (call->slot == slot && call->tpl == tpl) ++calls;
+  }
+  return calls;
+}
+
 // Only the watch's own operations call this, so `self` is a table that the watch stood in front
-// of, or a copy of one. A call that comes back goes to what was noted at this place before, once,
-// and fails where nothing else was noted, so that it never passes the same wrapper again.
+// of, or a copy of one. A call that comes back with the very arguments that the watch passed on
+// goes to what was noted at this place before, once, and fails where nothing else was noted, so
+// that it never passes the same wrapper again. With other arguments it is the real operation's
+// own, and is passed on as a call of its own.
 template <typename Output, typename Operation, typename... Arguments>
 EFI_STATUS Forward(bool draws, Output* self, Operation Output::* operation,
                    Arguments... arguments) {
+  using Passed = std::tuple<Arguments...>;
   // Read first: going back to this TPL lets waiting notifications run, and they may note tables.
   const EFI_TPL tpl = CurrentTpl();
   Watching& watching = Instance<Watching>();
   const void* const slot = &(self->*operation);
-  const InFlight* const loop = LoopedBack(watching.innermost, slot, tpl);
-  // It was counted when it first came.
-  if (draws && loop == nullptr && watching.depth != 0) ++watching.drawings;
+  if (InFlightThrough(watching.innermost, slot, tpl) == kMostInFlightThroughSlot) {
+    return EFI_UNSUPPORTED;
+  }
+  const Passed passed{arguments...};
+  const InFlight* const enclosing = Enclosing(watching.innermost, slot, tpl);
+  const InFlight* const loop =
+      enclosing != nullptr && *static_cast<const Passed*>(enclosing->arguments) == passed
+          ? enclosing
+          : nullptr;
+  // A call is counted when it first comes, and what it leads to is part of it.
+  const bool part_of_counted = enclosing != nullptr && enclosing->counted;
+  const bool counts = draws && !part_of_counted && watching.depth != 0;
+  if (counts) ++watching.drawings;
 
   const Noted<Output>* const noted = Find(*self, true);
   if (noted == nullptr) return EFI_UNSUPPORTED;
@@ -107,7 +140,8 @@ EFI_STATUS Forward(bool draws, Output* self, Operation Output::* operation,
   }
   if (real == nullptr) return EFI_UNSUPPORTED;
 
-  const InFlight call{slot, tpl, loop != nullptr, watching.innermost};
+  const InFlight call{
+      slot, tpl, &passed, loop != nullptr, part_of_counted || counts, watching.innermost};
   watching.innermost = &call;
   const EFI_STATUS status = real(self, arguments...);
   watching.innermost = call.outer;

@@ -8,22 +8,34 @@
 
 // The outermost watch stands in front of the operations that draw or set a mode, of every graphics
 // and text output installed, and stays there for good; drawing is counted only while a watch
-// lives. Watches nest, and only the outermost one looks for outputs that came. The watch keeps the
-// real operations that it found in each table, also after the output has gone, so wherever other
-// code puts its own operation in front of the watch's, and however outputs go and come back, every
-// call passes the watch once and reaches the real operation once. A table is known by its place and
-// its mode record; a copy at another place with the same mode record is the same output.
+// lives, once for each call that comes from outside, with all that it leads to. Watches nest, and
+// only the outermost one looks for outputs that came. The watch keeps the real operations that it
+// found in each table, also after the output has gone, so wherever other code puts its own
+// operation in front of the watch's, and however outputs go and come back, each call passes each
+// wrapper once and reaches the real operation once; so does each call that a real operation makes
+// through its own table again, at every level. A table is known by its place and its mode record;
+// a copy at another place with the same mode record is the same output.
+// A call that reaches the watch while it passes one on through the same table and operation, and
+// at that one's TPL, came from what the watch passed that one on to. With the very arguments that
+// the watch passed on, a wrapper is handing that call on; with others, the real operation is
+// calling its own table, as a Blt that copies by a read and a write, or an OutputString that
+// prints a long text in pieces, and the watch passes the call on as one of its own.
 // A wrapper in front of the watch's operations looks like an output's own once its table has a new
 // mode record, in place or in a copy, and the watch steps in front of it. A call that the wrapper
-// brings back, for the same table and operation and at the TPL at which the watch passed it on,
-// goes to the operation that the watch noted at that place before the latest new record, and fails
-// where there is none. The watch never loops, and a call passes such a wrapper once, or twice if it
-// raises the TPL before it calls on. A call at a higher TPL interrupted the first and is its own.
+// brings back goes to the operation that the watch noted at that place before the latest new
+// record, and fails where there is none. The watch never loops, and a call passes such a wrapper
+// once, or twice if it raises the TPL before it calls on. A call at a higher TPL interrupted the
+// first and is its own. A fixed number of calls through one operation of a table may be in flight
+// at one TPL, enough for a real operation's own levels, and one more fails, so that nothing calls
+// round without end.
 // What the watch cannot see:
 // - code that took an operation from a table before the watch stood there, and calls it directly
 //   or from a wrapper that it puts in the table;
 // - an output that takes over the mode record of one watched before it (or its place, both
-//   without a mode record): its own operations are taken for wrappers in front of the watch's.
+//   without a mode record): its own operations are taken for wrappers in front of the watch's;
+// - a wrapper that hands on other arguments than it was given, once the watch has stepped in
+//   front of it: what it hands on is taken for the real operation's own call and passed to the
+//   wrapper again, until one call too many fails the drawing.
 // Reading the screen, querying modes, colours and the cursor's place are not drawing; showing the
 // cursor is.
 class ScreenWatch {

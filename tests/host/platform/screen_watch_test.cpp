@@ -8,9 +8,12 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "platform/base/status.h"
 #include "platform/uefi/event.h"
 #include "platform/uefi/protocol.h"
 #include "platform/uefi/protocols/graphics_output.h"
@@ -92,7 +95,7 @@ TEST_F(ScreenWatchTest, AModeChangedBehindItsBackCountsAndWhoeverSteppedInFrontK
 
 // Foreign code that puts its own operation in front of the one that it finds, as a driver's popup
 // or a program started from setup may do, and leaves it there. Each wrapper fails the test, and
-// goes no deeper, when a call passes it more often than it allows (once, unless a case says).
+// goes no deeper, when calls pass it nested deeper than it allows (once, unless a case says).
 constexpr int kWrappers = 2;
 
 struct WrapperState {
@@ -101,6 +104,9 @@ struct WrapperState {
   int most = 1;
   // Some drivers raise the TPL around their work, and call on from there.
   EFI_TPL raises_to = TPL_APPLICATION;
+  // Hands on other arguments than it was given, as one that moves what it draws into a window of
+  // its own, or filters a text, may.
+  bool changes = false;
 };
 
 template <typename Operation>
@@ -122,7 +128,7 @@ EFI_STATUS PassOnce(int slot, const char* what, Call call) {
   ++state.depth;
   std::optional<RaisedTpl> raised;
   if (state.raises_to != TPL_APPLICATION) raised.emplace(state.raises_to);
-  const EFI_STATUS status = call(Wrappers<Operation>::next[slot]);
+  const EFI_STATUS status = call(Wrappers<Operation>::next[slot], state.changes);
   raised.reset();
   --state.depth;
   return status;
@@ -133,16 +139,18 @@ EFI_STATUS EFIAPI WrappedBlt(Graphics* self, EFI_GRAPHICS_OUTPUT_BLT_PIXEL* buff
                              EFI_GRAPHICS_OUTPUT_BLT_OPERATION operation, size_t source_x,
                              size_t source_y, size_t destination_x, size_t destination_y,
                              size_t width, size_t height, size_t bytes_per_row) {
-  return PassOnce<decltype(Graphics::Blt)>(kSlot, "Blt", [&](auto next) {
-    return next(self, buffer, operation, source_x, source_y, destination_x, destination_y, width,
-                height, bytes_per_row);
+  return PassOnce<decltype(Graphics::Blt)>(kSlot, "Blt", [&](auto next, bool changes) {
+    return next(self, buffer, operation, source_x, source_y, destination_x + (changes ? 1 : 0),
+                destination_y, width, height, bytes_per_row);
   });
 }
 
 template <int kSlot>
 EFI_STATUS EFIAPI WrappedOutputString(Text* self, const char16_t* text) {
-  return PassOnce<decltype(Text::OutputString)>(kSlot, "string",
-                                                [&](auto next) { return next(self, text); });
+  return PassOnce<decltype(Text::OutputString)>(kSlot, "string", [&](auto next, bool changes) {
+    const std::u16string copy{text};
+    return next(self, changes ? copy.c_str() : text);
+  });
 }
 
 // The real operation of the test's own output only counts the calls that reach it, and can be
@@ -177,6 +185,41 @@ struct WrapsBlt : RealOperation<WrapsBlt> {
     EFI_GRAPHICS_OUTPUT_BLT_PIXEL grey{0x80, 0x80, 0x80, 0};
     return output.Blt(&output, &grey, EfiBltVideoFill, 0, 0, 40, 40, 8, 8, 0);
   }
+
+  // Another real operation calls the output's own table again, and draws the rest on the machine's
+  // screen past any watch, as a driver does on its hardware.
+  static inline Graphics* screen = nullptr;
+  static inline Operation on_screen = nullptr;
+  static Graphics* ScreenOf(fake::Machine& machine) {
+    return HandleProtocol<Graphics>(machine.display().handle());
+  }
+  // Copies within the screen by a read and a write.
+  static EFI_STATUS EFIAPI CallsOwnTable(Graphics* self, EFI_GRAPHICS_OUTPUT_BLT_PIXEL* buffer,
+                                         EFI_GRAPHICS_OUTPUT_BLT_OPERATION operation,
+                                         size_t source_x, size_t source_y, size_t destination_x,
+                                         size_t destination_y, size_t width, size_t height,
+                                         size_t bytes_per_row) {
+    ++reached;
+    if (operation != EfiBltVideoToVideo) {
+      return on_screen(screen, buffer, operation, source_x, source_y, destination_x, destination_y,
+                       width, height, bytes_per_row);
+    }
+    std::vector<EFI_GRAPHICS_OUTPUT_BLT_PIXEL> area(width * height);
+    RETURN_IF_FAILED(self->Blt(self, area.data(), EfiBltVideoToBltBuffer, source_x, source_y, 0, 0,
+                               width, height, 0));
+    return self->Blt(self, area.data(), EfiBltBufferToVideo, 0, 0, destination_x, destination_y,
+                     width, height, 0);
+  }
+  // The copy, its read and its write.
+  static constexpr int kCallsOfOwnDrawing = 3;
+  static void DrawThroughOwnTable(Graphics& output, fake::Machine& machine) {
+    EFI_GRAPHICS_OUTPUT_BLT_PIXEL white{0xFF, 0xFF, 0xFF, 0};
+    EFI_GRAPHICS_OUTPUT_BLT_PIXEL black{};
+    on_screen(screen, &white, EfiBltVideoFill, 0, 0, 0, 0, 8, 8, 0);
+    on_screen(screen, &black, EfiBltVideoFill, 0, 0, 20, 20, 8, 8, 0);
+    EXPECT_EQ(output.Blt(&output, nullptr, EfiBltVideoToVideo, 0, 0, 20, 20, 8, 8, 0), EFI_SUCCESS);
+    EXPECT_EQ(machine.display().PixelAt(27, 27), gfx::kWhite) << "the copy arrived";
+  }
 };
 
 struct WrapsOutputString : RealOperation<WrapsOutputString> {
@@ -189,6 +232,30 @@ struct WrapsOutputString : RealOperation<WrapsOutputString> {
   static constexpr bool kComingAndGoingCounts = false;
   static EFI_STATUS EFIAPI Real(Text*, const char16_t*) { return Reach(); }
   static EFI_STATUS Draw(Text& output) { return output.OutputString(&output, u"x"); }
+
+  static inline Text* screen = nullptr;
+  static inline Operation on_screen = nullptr;
+  static Text* ScreenOf(fake::Machine&) { return SystemTable().ConOut; }
+  // Prints a long text in pieces.
+  static constexpr size_t kPiece = 5;
+  static EFI_STATUS EFIAPI CallsOwnTable(Text* self, const char16_t* text) {
+    ++reached;
+    const std::u16string_view whole{text};
+    if (whole.size() <= kPiece) return on_screen(screen, text);
+    for (size_t at = 0; at < whole.size(); at += kPiece) {
+      const std::u16string piece{whole.substr(at, kPiece)};
+      RETURN_IF_FAILED(self->OutputString(self, piece.c_str()));
+    }
+    return EFI_SUCCESS;
+  }
+  static constexpr char16_t kLongText[] = u"Boot order saved";
+  // The text, and its four pieces.
+  static constexpr int kCallsOfOwnDrawing = 5;
+  static void DrawThroughOwnTable(Text& output, fake::Machine& machine) {
+    const size_t before = machine.console().transcript().size();
+    EXPECT_EQ(output.OutputString(&output, kLongText), EFI_SUCCESS);
+    EXPECT_EQ(machine.console().transcript().substr(before), kLongText) << "the text arrived";
+  }
 };
 
 // What foreign code does while one watch lives, before it draws.
@@ -215,13 +282,23 @@ class ForeignWrapperTest : public testing::Test {
   // Draws, and checks that the drawing passed each wrapper in the table once and reached the real
   // operation once, or failed where the watch knows no real operation for the table.
   void ExpectDrawing(bool reaches) {
+    ExpectCalls(1, reaches ? 1 : 0,
+                [&] { EXPECT_EQ(Draw(), reaches ? EFI_SUCCESS : EFI_UNSUPPORTED); });
+  }
+  // The same for a drawing whose real operation calls the output's own table again.
+  void ExpectDrawingThroughOwnTable() {
+    ExpectCalls(Wraps::kCallsOfOwnDrawing, Wraps::kCallsOfOwnDrawing,
+                [&] { Wraps::DrawThroughOwnTable(*table_, machine_); });
+  }
+  template <typename Drawing>
+  void ExpectCalls(int calls, int reached, Drawing drawing) {
     const auto& wrappers = Wrappers<typename Wraps::Operation>::state;
     const auto before = wrappers;
-    const int reached = Wraps::reached;
-    EXPECT_EQ(Draw(), reaches ? EFI_SUCCESS : EFI_UNSUPPORTED);
-    EXPECT_EQ(Wraps::reached, reached + (reaches ? 1 : 0));
+    const int reached_before = Wraps::reached;
+    drawing();
+    EXPECT_EQ(Wraps::reached, reached_before + reached);
     for (int slot = 0; slot < kWrappers; ++slot) {
-      EXPECT_EQ(wrappers[slot].calls, before[slot].calls + (slot < wrapped_ ? 1 : 0))
+      EXPECT_EQ(wrappers[slot].calls, before[slot].calls + (slot < wrapped_ ? calls : 0))
           << "wrapper " << slot;
     }
   }
@@ -232,15 +309,17 @@ class ForeignWrapperTest : public testing::Test {
   }
   // Each case starts on a machine of its own, with the output installed once, with its real
   // operation.
-  void Restart() {
+  void Restart(typename Wraps::Operation real = Wraps::Real) {
     installed_.Uninstall();
     shared_.Uninstall();
     machine_.PowerCycle();
     Wrappers<typename Wraps::Operation>::state = {};
     Wraps::during = nullptr;
+    Wraps::screen = Wraps::ScreenOf(machine_);
+    Wraps::on_screen = Wraps::screen->*Wraps::kSlot;
     wrapped_ = 0;
     home_ = {};
-    home_.*Wraps::kSlot = Wraps::Real;
+    home_.*Wraps::kSlot = real;
     home_.Mode = &mode_;
     table_ = &home_;
     Install(installed_);
@@ -355,6 +434,72 @@ TYPED_TEST(ForeignWrapperTest, EachDrawingReachesTheScreenOnceAndIsCountedOnlyWh
     const ScreenWatch quiet;
     EXPECT_FALSE(quiet.SawDrawing());
   }
+}
+
+// A real operation that calls its own table again, as a Blt that copies by a read and a write or
+// an OutputString that prints a long text in pieces, reaches the real operation at each call, and
+// the drawing arrives, during a watch and after it, behind wrappers and in front of them.
+TYPED_TEST(ForeignWrapperTest, ARealOperationThatCallsItsOwnTableReachesTheScreenAtEachCall) {
+  using Wraps = TypeParam;
+  using enum Foreign;
+  const struct {
+    const char* what;
+    std::vector<Foreign> watches;
+  } kCases[] = {
+      {"no wrapper", {kNothing, kNothing}},
+      {"a wrapper left in front across watches", {kWrap, kNothing}},
+      {"a wrapper in front of another one", {kWrap, kWrap, kNothing}},
+      {"the watch in front of a wrapper after a new mode record", {kWrap, kNewMode, kNothing}},
+      {"the watch in front of two wrappers after a new mode record",
+       {kWrap, kWrap, kNewMode, kNothing}},
+      {"wrapped again after the watch stepped in front",
+       {kWrap, kNewMode, kNothing, kWrap, kNothing}},
+  };
+  for (const auto& test_case : kCases) {
+    SCOPED_TRACE(test_case.what);
+    this->Restart(Wraps::CallsOwnTable);
+    // The calls that the real operation makes pass each wrapper again, inside the first.
+    for (WrapperState& wrapper : Wrappers<typename Wraps::Operation>::state) wrapper.most = 2;
+    for (const Foreign foreign : test_case.watches) {
+      const ScreenWatch watch;
+      this->Do(foreign);
+      this->ExpectDrawingThroughOwnTable();
+      EXPECT_TRUE(watch.SawDrawing());
+    }
+
+    SCOPED_TRACE("drawn outside a watch");
+    this->ExpectDrawingThroughOwnTable();
+  }
+}
+
+// Once the watch has stepped in front of a wrapper that hands on other arguments than it was
+// given, each call that the wrapper hands on looks like one that the real operation makes through
+// its own table, and goes to the wrapper again: the watch ends that at its bound.
+TYPED_TEST(ForeignWrapperTest, AWrapperThatHandsOnOtherArgumentsEachTimeEndsAtTheBound) {
+  using Wraps = TypeParam;
+  using enum Foreign;
+  this->Restart();
+  WrapperState& wrapper = Wrappers<typename Wraps::Operation>::state[0];
+  // Far more than the watch allows.
+  wrapper = {.most = 100, .changes = true};
+  for (const Foreign foreign : {kWrap, kNewMode}) {
+    const ScreenWatch watch;
+    this->Do(foreign);
+    this->ExpectDrawing(true);
+  }
+
+  const ScreenWatch watch;
+  const int reached = Wraps::reached;
+  const int calls = wrapper.calls;
+  EXPECT_EQ(this->Draw(), EFI_UNSUPPORTED);
+  EXPECT_EQ(Wraps::reached, reached);
+  EXPECT_GT(wrapper.calls - calls, 2) << "handed back to the wrapper";
+  EXPECT_LT(wrapper.calls - calls, wrapper.most);
+  EXPECT_EQ(CurrentTpl(), TPL_APPLICATION);
+  EXPECT_TRUE(watch.SawDrawing());
+
+  wrapper.changes = false;
+  this->ExpectDrawing(true);
 }
 
 // A notification that interrupts a drawing and draws on the same output, as a timer that writes
