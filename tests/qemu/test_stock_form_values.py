@@ -6,7 +6,8 @@ from uuid import UUID
 from tests.qemu.harness.driver_forms import (click_row, enter_value, go_to_driver_form,
                                              open_driver_form, save_and_reset,
                                              self_signed_certificate)
-from tests.qemu.harness.setup_screen import FORM_AREA, NOT_KEPT, enter_setup, park_pointer
+from tests.qemu.harness.setup_screen import (FORM_AREA, NOT_KEPT, enter_setup, park_pointer,
+                                             shows_wrapped)
 
 VALUE_COLUMN = 660
 PLATFORM_GUID = UUID("7235C51C-0C80-4CAB-87AC-3B084A6304B1")
@@ -132,14 +133,13 @@ def change_log(machine):
 
 
 def review_and_save(machine, rows, notice=False):
-    """F10: the review shows these texts, which may be the wrapped lines of one row; its Ok saves
-    and resets."""
+    """F10: the review shows these texts, each of which may be wrapped; its Ok saves and resets."""
     machine.press("f10")
     machine.wait_for_text("Save & reset")
     review = machine.screen()
-    for row in rows:
-        assert review.find(row) is not None, row
     assert "You have not made any changes" not in review
+    for row in rows:
+        assert shows_wrapped(review, row), row
     return save_and_reset(machine, notice=notice, reviewed=True)
 
 
@@ -225,8 +225,13 @@ IP6_CONFIG_GUID = UUID("937FE521-95AE-4D1A-8929-48BCD90AD31A")
 DAD_OFFSET, POLICY_OFFSET, MANUAL = 0x2C, 0x30, 0
 
 
+def ipv6_settings(machine):
+    """The driver's variable for the network card, named by its MAC address."""
+    return machine.variable("525400123456", IP6_CONFIG_GUID)
+
+
 def dad_and_policy(machine):
-    data = machine.variable("525400123456", IP6_CONFIG_GUID)
+    data = ipv6_settings(machine)
     return struct.unpack_from("<II", data, DAD_OFFSET) if data else None
 
 

@@ -9,7 +9,7 @@ from cryptography.x509.oid import NameOID
 
 from tests.qemu.harness.machine import Machine
 from tests.qemu.harness.setup_screen import (FORM_AREA, NOT_KEPT, click_tab, enter_setup,
-                                             park_pointer)
+                                             park_pointer, shown_notice, shows_wrapped)
 
 
 def click_row(machine: Machine, prompt: str) -> None:
@@ -36,22 +36,27 @@ def go_to_driver_form(machine: Machine, title: str) -> None:
     click_row(machine, title)
 
 
-def save_and_reset(machine: Machine, notice: bool | None = False, reviewed: bool = False) -> bool:
+def save_and_reset(machine: Machine, notice: bool | None = False, reviewed: bool = False,
+                   title: str = NOT_KEPT, saying: str | None = None) -> bool:
     """Saves with F10, or from the review that is open already, confirms by a click, and switches
     off once the board has started again. Tells whether setup said before the reset that a driver
-    did not keep a setting, which must be as `notice` says unless that is None."""
+    did not keep a setting or does not show it back, which must be as `notice` says unless that is
+    None; a notice that is expected has that title and says that text, which it may wrap."""
     if not reviewed:
         machine.press("f10")
         machine.wait_for_text("Save & reset")
     machine.click(machine.wait_for_text("Ok", whole_words=True))
 
     def outcome() -> str | None:
-        if machine.boots >= 2:
-            return "reset"
-        return "told" if NOT_KEPT in machine.screen() else None
+        return "reset" if machine.boots >= 2 else shown_notice(machine.screen())
 
-    told = machine.wait_for(outcome, "the reset, or a notice before it") == "told"
-    assert notice is None or told == notice, f"setup told of a setting not kept: {told}"
+    shown = machine.wait_for(outcome, "the reset, or a notice before it")
+    told = shown != "reset"
+    assert notice is None or told == notice, f"setup's answer to the save: {shown}"
+    if notice:
+        assert shown == title, shown
+        if saying:
+            machine.wait_for_screen(lambda screen: shows_wrapped(screen, saying), repr(saying))
     if told:
         machine.press("enter")
         machine.wait_for_boot(2)

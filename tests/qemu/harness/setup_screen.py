@@ -1,7 +1,7 @@
 """The first steps of every test of the graphical setup."""
 
 from tests.qemu.harness.machine import Machine
-from tests.qemu.harness.screen import Box
+from tests.qemu.harness.screen import Box, Screen
 from tests.qemu.harness.variables import WAIT_FOR_EVER
 
 TAB_ROW = Box(0, 81, 837, 110)
@@ -16,31 +16,56 @@ SETUP_TAKES_KEYS = "progress-03050006"
 
 
 NOT_KEPT = "Settings not kept"
+# Of the notice that names settings that their drivers took but do not show back, so that setup
+# cannot tell whether they were kept.
+NOT_READ_BACK = "Settings not read back"
+NOTICES = (NOT_KEPT, NOT_READ_BACK)
+
+
+def shown_notice(screen: Screen) -> str | None:
+    """The title of the notice of a save that is on the screen."""
+    return next((title for title in NOTICES if title in screen), None)
 
 
 def wait_for_setup(machine: Machine, notice: bool | None = False) -> bool:
     """Until setup shows its first page and takes keys. Wait for each entry into setup once. Tells
-    whether setup told of settings not kept, as `enter_setup` does, and leaves that notice open."""
+    whether setup told of settings not kept or not read back, as `enter_setup` does, and leaves
+    that notice open."""
     machine.wait_for_next(SETUP_TAKES_KEYS, "setup to take keys")
 
     def first_page() -> str | None:
         screen = machine.screen()
-        if NOT_KEPT in screen:
-            return "told"
-        return "page" if "System Language" in screen else None
+        return shown_notice(screen) or ("page" if "System Language" in screen else None)
 
-    told = machine.wait_for(first_page, "setup's first page") == "told"
-    assert notice is None or told == notice, f"setup told of a setting not kept: {told}"
+    shown = machine.wait_for(first_page, "setup's first page")
+    told = shown != "page"
+    assert notice is None or told == notice, f"setup's first screen: {shown}"
     return told
 
 
 def enter_setup(machine: Machine, notice: bool | None = False) -> bool:
     """Powers on into setup. Tells whether setup first told of settings of the last save that their
-    drivers no longer hold, which must be as `notice` says unless that is None."""
+    drivers no longer hold or do not show back, which must be as `notice` says unless that is
+    None."""
     machine.set_timeout(WAIT_FOR_EVER)
     machine.power_on()
     machine.press("del")
     return wait_for_setup(machine, notice)
+
+
+def shows_wrapped(screen: Screen, text: str) -> bool:
+    """Whether the text stands on one line, or broken at a space onto the next line, as a dialog
+    wraps it."""
+    if text in screen:
+        return True
+    words = text.split(" ")
+    for cut in range(1, len(words)):
+        head, tail = " ".join(words[:cut]), " ".join(words[cut:])
+        for line in screen.find_all(head):
+            below = Box(0, line.bottom, line.right, line.bottom + 2 * (line.bottom - line.top))
+            if screen.find(tail, within=below):
+                return True
+    return False
 
 
 def click_tab(machine: Machine, title: str) -> None:

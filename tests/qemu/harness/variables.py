@@ -41,10 +41,14 @@ def boot_order(machine) -> list[int]:
     return [number for (number,) in struct.iter_unpack("<H", data)]
 
 
+def description_of(option: bytes) -> str:
+    """The name of a boot option, after its attributes and the size of its path."""
+    return option[6:].decode("utf-16-le", "replace").split("\0")[0]
+
+
 def boot_descriptions(machine) -> list[str]:
     """The names of the stored boot options, in their order."""
-    options = [machine.variable(f"Boot{number:04X}") for number in boot_order(machine)]
-    return [option[6:].decode("utf-16-le", "replace").split("\0")[0] for option in options]
+    return [description_of(machine.variable(f"Boot{number:04X}")) for number in boot_order(machine)]
 
 
 def boot_variables(machine) -> dict[str, bytes]:
