@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <string_view>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -43,20 +42,17 @@ void Fill(Dialog& page, const DialogText& title, const DialogText& text,
   page.SetRows(kChanges, lines);
 }
 
-// A setting that its driver did not keep, by the names that the user knows it by.
+// A setting of another driver's form, by the names that the user knows it by.
 struct NamedSetting {
   std::u16string form_title;
   std::u16string prompt;
 };
 
-template <typename Setting>
-NamedSetting NameOf(const Setting& setting) {
-  if constexpr (std::is_same_v<Setting, ReviewedChange>) {
-    return {setting.form_title, SettingPrompt(*setting.question)};
-  } else {
-    return {setting.form_title, setting.prompt};
-  }
+NamedSetting NameOf(const ReviewedChange& change) {
+  return {change.form_title, SettingPrompt(*change.question)};
 }
+
+NamedSetting NameOf(const SavedSetting& setting) { return {setting.form_title, setting.prompt}; }
 
 // One sentence for each form, naming its settings; nothing for none.
 template <typename Setting>
