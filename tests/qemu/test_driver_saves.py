@@ -1,13 +1,16 @@
 """Saves over the stock network drivers' forms, as those drivers hold them after the reset: their
 own variables and the boot options that they make."""
 
+import ipaddress
 import re
+from uuid import UUID
 
-from tests.qemu.harness.driver_forms import (click_row, enter_value, open_driver_form,
-                                             save_and_reset)
+from tests.qemu.harness.driver_forms import (click_row, enter_value, leave_review,
+                                             open_driver_form, open_review, save_and_reset)
 from tests.qemu.harness.setup_screen import (FORM_AREA, NOT_READ_BACK, acknowledge, click_tab,
-                                             enter_setup, shows_wrapped)
+                                             enter_setup, open_last_modified, shows_wrapped)
 from tests.qemu.harness.variables import boot_variables, description_of
+from tests.qemu.test_driver_forms import open_ipv4_form
 from tests.qemu.test_stock_form_values import (TAKEN, change_log, ipv6_settings,
                                                open_ipv6_settings, review_and_save)
 
@@ -28,12 +31,8 @@ def test_the_name_entered_after_a_review_left_with_esc_is_the_one_kept_and_logge
     open_iscsi_form(machine)
     # The driver stores the name as it is entered, before any save.
     enter_value(machine, INITIATOR_NAME, FIRST_NAME)
-    machine.press("f10")
-    machine.wait_for_text("Save & reset")
-    review = machine.screen()
-    assert shows_wrapped(review, f"->[{FIRST_NAME}]") and shows_wrapped(review, TAKEN)
-    machine.press("esc")
-    machine.wait_until_gone("Save & reset")
+    open_review(machine, [f"->[{FIRST_NAME}]", TAKEN])
+    leave_review(machine)
 
     enter_value(machine, INITIATOR_NAME, SECOND_NAME)
     machine.wait_for_text(SECOND_NAME, within=FORM_AREA)
@@ -41,6 +40,57 @@ def test_the_name_entered_after_a_review_left_with_esc_is_the_one_kept_and_logge
     assert stored_name(machine) == SECOND_NAME.encode() + b"\0"
     enter_setup(machine)
     assert f"->[{SECOND_NAME}]" in change_log(machine)
+
+
+IP4_CONFIG_GUID = UUID("5B446ED1-E30B-4FAA-871A-3654ECA36080")
+LOCAL_ADDRESS = "Local IP Address"
+START, LEFT, SAVED = "10.0.2.61", "10.0.2.62", "10.0.2.63"
+
+
+def ipv4_settings(machine):
+    """The driver's variable for the network card, named by its MAC address."""
+    return machine.variable("525400123456", IP4_CONFIG_GUID)
+
+
+def packed(address):
+    return ipaddress.IPv4Address(address).packed
+
+
+def set_static_address(machine, address):
+    click_row(machine, "Configured")
+    machine.press("enter")
+    enter_value(machine, LOCAL_ADDRESS, address)
+    enter_value(machine, "Local NetMask", "255.255.255.0")
+    # The driver refuses a static address without a gateway.
+    enter_value(machine, "Local Gateway", "10.0.2.2")
+    machine.wait_for_text("10.0.2.2", within=FORM_AREA, whole_words=True)
+
+
+def test_an_address_of_a_review_left_with_esc_is_not_logged_once_another_is_saved(machine):
+    machine.hardware.network_card = True
+    open_ipv4_form(machine)
+    set_static_address(machine, START)
+    save_and_reset(machine)
+
+    # The driver takes an address only when a save hands it over, so the one of the review that was
+    # left never reaches it.
+    open_ipv4_form(machine)
+    machine.wait_for_text(START, within=FORM_AREA)
+    enter_value(machine, LOCAL_ADDRESS, LEFT)
+    machine.wait_for_text(LEFT, within=FORM_AREA)
+    review = open_review(machine, [f"{LOCAL_ADDRESS} [{START}]->[{LEFT}]"])
+    assert not shows_wrapped(review, TAKEN)
+    leave_review(machine)
+    enter_value(machine, LOCAL_ADDRESS, SAVED)
+    machine.wait_for_text(SAVED, within=FORM_AREA)
+    review_and_save(machine, [f"{LOCAL_ADDRESS} [{START}]->[{SAVED}]"])
+    stored = ipv4_settings(machine)
+    assert packed(SAVED) in stored and packed(LEFT) not in stored
+
+    enter_setup(machine)
+    page = open_last_modified(machine, f"->[{SAVED}]")
+    assert f"{LEFT}]" not in page
+    assert f"{LEFT}]" not in change_log(machine)
 
 
 def discard_changes(machine):

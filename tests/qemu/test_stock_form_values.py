@@ -4,10 +4,9 @@ import struct
 from uuid import UUID
 
 from tests.qemu.harness.driver_forms import (click_row, enter_value, go_to_driver_form,
-                                             open_driver_form, save_and_reset,
+                                             open_driver_form, open_review, save_and_reset,
                                              self_signed_certificate)
-from tests.qemu.harness.setup_screen import (FORM_AREA, NOT_KEPT, enter_setup, park_pointer,
-                                             shows_wrapped)
+from tests.qemu.harness.setup_screen import FORM_AREA, NOT_KEPT, enter_setup, park_pointer
 
 VALUE_COLUMN = 660
 PLATFORM_GUID = UUID("7235C51C-0C80-4CAB-87AC-3B084A6304B1")
@@ -134,12 +133,7 @@ def change_log(machine):
 
 def review_and_save(machine, rows, notice=False):
     """F10: the review shows these texts, each of which may be wrapped; its Ok saves and resets."""
-    machine.press("f10")
-    machine.wait_for_text("Save & reset")
-    review = machine.screen()
-    assert "You have not made any changes" not in review
-    for row in rows:
-        assert shows_wrapped(review, row), row
+    open_review(machine, rows)
     return save_and_reset(machine, notice=notice, reviewed=True)
 
 

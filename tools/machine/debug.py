@@ -63,11 +63,17 @@ def source_line(log: str, address: int) -> str:
     return f"{address:#x} lies in no image of this build"
 
 
-def attach_gdb(log: str) -> None:
+def gdb_commands(log: str, target: str) -> list[str]:
+    """They load the symbols of each image where the log places it, then attach to the target."""
     commands = ["set confirm off", "set architecture i386:x86-64"]
     commands += [f"add-symbol-file {image.symbols} -o {image.base:#x}"
                  for image in loaded_images(log)]
-    commands.append(f"target remote {LOOPBACK}:{GDB_PORT}")
+    commands.append(f"target remote {target}")
+    return commands
+
+
+def attach_gdb(log: str) -> None:
+    commands = gdb_commands(log, f"{LOOPBACK}:{GDB_PORT}")
     os.execvp("gdb", ["gdb", "-q", *(word for command in commands for word in ("-ex", command))])
 
 

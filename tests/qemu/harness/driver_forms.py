@@ -8,8 +8,11 @@ from cryptography.hazmat.primitives.asymmetric import rsa
 from cryptography.x509.oid import NameOID
 
 from tests.qemu.harness.machine import Machine
+from tests.qemu.harness.screen import Screen
 from tests.qemu.harness.setup_screen import (FORM_AREA, NOT_KEPT, click_tab, enter_setup,
                                              park_pointer, shown_notice, shows_wrapped)
+
+REVIEW = "Save & reset"
 
 
 def click_row(machine: Machine, prompt: str) -> None:
@@ -36,6 +39,23 @@ def go_to_driver_form(machine: Machine, title: str) -> None:
     click_row(machine, title)
 
 
+def open_review(machine: Machine, rows: list[str]) -> Screen:
+    """F10: the review shows these texts, each of which may be wrapped."""
+    machine.press("f10")
+    machine.wait_for_text(REVIEW)
+    review = machine.screen()
+    assert "You have not made any changes" not in review
+    for row in rows:
+        assert shows_wrapped(review, row), row
+    return review
+
+
+def leave_review(machine: Machine) -> None:
+    """Esc, back to the form: what the review listed is still to be saved."""
+    machine.press("esc")
+    machine.wait_until_gone(REVIEW)
+
+
 def save_and_reset(machine: Machine, notice: bool | None = False, reviewed: bool = False,
                    title: str = NOT_KEPT, saying: str | None = None) -> bool:
     """Saves with F10, or from the review that is open already, confirms by a click, and switches
@@ -44,7 +64,7 @@ def save_and_reset(machine: Machine, notice: bool | None = False, reviewed: bool
     None; a notice that is expected has that title and says that text, which it may wrap."""
     if not reviewed:
         machine.press("f10")
-        machine.wait_for_text("Save & reset")
+        machine.wait_for_text(REVIEW)
     machine.click(machine.wait_for_text("Ok", whole_words=True))
 
     def outcome() -> str | None:

@@ -29,13 +29,16 @@ class Guest:
         self._scratch = tempfile.TemporaryDirectory(prefix="guest-")
         folder = Path(self._scratch.name)
         self._serial_log, self._trace, self._picture = serial_log, folder / "trace", folder / "ppm"
+        # Each guest's own socket, so that tests in parallel need no free port for gdb.
+        self.debug_socket = folder / "gdb"
         serial_log.write_bytes(b"")
         self._trace.touch()
         self._process = subprocess.Popen(
             [*command, "-display", "none", "-serial", f"file:{serial_log}",
              "-chardev", f"file,id=trace,path={option_value(self._trace)}",
              "-device", f"isa-debugcon,chardev=trace,iobase={_TRACE_PORT}",
-             "-qmp", f"unix:{folder / 'qmp'},server=on,wait=off"],
+             "-qmp", f"unix:{folder / 'qmp'},server=on,wait=off",
+             "-gdb", f"unix:{option_value(self.debug_socket)},server=on,wait=off"],
             stdin=subprocess.DEVNULL, preexec_fn=die_with_parent)
         self.qmp: Qmp = self.wait_for(lambda: self._connect(folder / "qmp"), "QEMU to start")
 

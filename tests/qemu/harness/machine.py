@@ -8,11 +8,12 @@ import tempfile
 import time
 from functools import cache, cached_property
 from pathlib import Path
-from typing import Callable
+from typing import Callable, Iterator
 from uuid import UUID
 
 from PIL import Image
 
+from tests.qemu.harness.debugger import StopAt
 from tests.qemu.harness.guest import DEADLINE, Guest, T
 from tests.qemu.harness.keys import key_stroke
 from tests.qemu.harness.screen import Box, Screen
@@ -76,6 +77,18 @@ class Machine:
             self.guest.stop()
         self.guest = self._pointer = None
         self._waited_for = {}
+
+    @contextlib.contextmanager
+    def power_cut_at(self, function: str) -> Iterator[None]:
+        """Cuts the power as the driver enters the function, as a power failure would at that point
+        of its work: the body does what leads there, and the machine is off afterwards. The guest
+        stands still at the function's first instruction until QEMU is killed, so the store holds
+        all that the driver wrote before and nothing of the function itself.
+        """
+        with StopAt(self.guest, function, self.serial()) as stop:
+            yield
+            stop.wait()
+            self.power_off()
 
     def power_cycle(self) -> None:
         self.power_off()

@@ -78,6 +78,15 @@ def park_pointer(machine: Machine) -> None:
     machine.move(_CORNER)
 
 
+def open_last_modified(machine: Machine, line: str) -> Screen:
+    """The bottom bar's list of the changes that the last save made, once it shows the line."""
+    machine.click("Last Modified")
+    machine.wait_for_text("Show the items that you last modified and saved.")
+    park_pointer(machine)
+    machine.wait_for_text(line)
+    return machine.settled_screen()
+
+
 def acknowledge(machine: Machine, text: str) -> None:
     """Waits for a dialog and presses its first button."""
     machine.wait_for_text(text)
