@@ -24,8 +24,16 @@ using Text = EFI_SIMPLE_TEXT_OUTPUT_PROTOCOL;
 template <typename Output>
 struct Noted {
   Output* table;
+  EFI_HANDLE handle;  // Where the table was found; none for a console that is on no handle.
   Output real;
   Output former;
+};
+
+// A table of an output, and where it is installed.
+template <typename Output>
+struct Installed {
+  EFI_HANDLE handle;
+  Output* table;
 };
 
 // What the watch passed a call on to.
@@ -229,22 +237,30 @@ bool HoldsWatch(const Output& table) {
   return holds;
 }
 
+// Whether the table that was noted on `handle` is still there: then a new mode record at its place
+// is its own, and no other output's that came where it was.
+template <typename Output>
+bool IsStillOn(EFI_HANDLE handle, const Output& table) {
+  return handle == nullptr || HandleProtocol<Output>(handle) == &table;
+}
+
 // The watch stands in front of an output once, and stays: whoever steps in front of it later
 // reaches the real operation through the watch, and may leave its own in the table, also while the
 // output is away. The watch steps in again only where the table holds the very operation that it
 // noted, so no call passes it twice, and it never takes its own operation for a real one.
 template <typename Output>
-void StepIn(Output& table) {
+void StepIn(const Installed<Output>& installed) {
+  Output& table = *installed.table;
   auto& notes = NotesOf(&table);
   Noted<Output>* noted = Find(table, HoldsWatch(table));
   if (noted == nullptr || noted->table != &table) {
     // New here, or copied here: whatever was noted at this place was another output's, or this
     // one's before a new mode record, with a wrapper in front that the watch cannot tell from a
     // real operation.
-    Noted<Output> fresh{&table, noted != nullptr ? noted->real : Output{}, {}};
+    Noted<Output> fresh{&table, installed.handle, noted != nullptr ? noted->real : Output{}, {}};
     const auto old = std::ranges::find(notes, &table, &Noted<Output>::table);
     if (old != notes.end()) {
-      fresh.former = old->real;
+      if (IsStillOn(old->handle, table)) fresh.former = old->real;
       notes.erase(old);
     }
     noted = &notes.emplace_back(fresh);
@@ -262,20 +278,21 @@ void StepIn(Output& table) {
 
 // Those that are installed now.
 template <typename Output>
-std::vector<Output*> Outputs() {
-  std::vector<Output*> outputs;
+std::vector<Installed<Output>> Outputs() {
+  std::vector<Installed<Output>> outputs;
   for (const EFI_HANDLE handle : LocateHandles<Output>()) {
-    if (Output* const output = HandleProtocol<Output>(handle)) outputs.push_back(output);
+    if (Output* const output = HandleProtocol<Output>(handle)) outputs.push_back({handle, output});
   }
   return outputs;
 }
 
 // The consoles of the system table need not be on any handle.
-std::vector<Text*> TextOutputs() {
-  std::vector<Text*> outputs = Outputs<Text>();
+std::vector<Installed<Text>> TextOutputs() {
+  std::vector<Installed<Text>> outputs = Outputs<Text>();
   for (Text* const console : {SystemTable().ConOut, SystemTable().StdErr}) {
-    if (console != nullptr && std::ranges::find(outputs, console) == outputs.end()) {
-      outputs.push_back(console);
+    if (console != nullptr &&
+        std::ranges::find(outputs, console, &Installed<Text>::table) == outputs.end()) {
+      outputs.push_back({nullptr, console});
     }
   }
   return outputs;
@@ -283,13 +300,13 @@ std::vector<Text*> TextOutputs() {
 
 // An output that has gone is never touched, as its memory may have been freed.
 template <typename Output>
-void StandInFront(const std::vector<Output*>& installed) {
-  for (Output* const output : installed) StepIn(*output);
+void StandInFront(const std::vector<Installed<Output>>& installed) {
+  for (const Installed<Output>& output : installed) StepIn(output);
 }
 
 std::vector<ScreenWatch::OutputMode> GraphicsModes() {
   std::vector<ScreenWatch::OutputMode> modes;
-  for (const Graphics* const output : Outputs<Graphics>()) {
+  for (const auto& [handle, output] : Outputs<Graphics>()) {
     const EFI_GRAPHICS_OUTPUT_PROTOCOL_MODE* const mode = output->Mode;
     const EFI_GRAPHICS_OUTPUT_MODE_INFORMATION* const info = mode ? mode->Info : nullptr;
     modes.push_back({output, mode ? mode->Mode : 0, info ? info->HorizontalResolution : 0,

@@ -16,9 +16,11 @@
 // through its own table again, at every level. A table is known by its place and its mode record;
 // a copy at another place with the same mode record is the same output.
 // A wrapper in front of the watch's operations looks like an output's own once its table has a new
-// mode record, in place or in a copy, and the watch steps in front of it. A call that reaches the
-// watch while it passes one on through the same table and operation, and at that one's TPL, came
-// from what the watch passed that one on to. Out of a wrapper that the watch stepped in front of,
+// mode record, in place or in a copy, and the watch steps in front of it. A new record in place is
+// the output's own while the table is still installed where the watch found it; at the place of
+// an output that has gone, it is another output's. A call that reaches the watch while it passes
+// one on through the same table and operation, and at that one's TPL, came from what the watch
+// passed that one on to. Out of a wrapper that the watch stepped in front of,
 // it is that wrapper handing on, whatever it hands on (a translated text, a clipped rectangle, a
 // prefix of its own), and goes to the operation that the watch noted at that place before the
 // latest new record. Out of the output's own operation it is that operation calling its own table,
@@ -34,9 +36,9 @@
 //   or from a wrapper that it puts in the table;
 // - an output that takes over the mode record of one watched before it (or its place, both
 //   without a mode record): its own operations are taken for wrappers in front of the watch's;
-// - an output of another driver that comes at the place of one that has gone, with a mode record
-//   of its own: it looks like that one with a wrapper in front, and what its operations call
-//   through its own table goes to the operations of the one that went;
+// - a console on no handle that comes at the place of one that has gone, with a mode record of its
+//   own: it looks like that one with a wrapper in front, and what its operations call through its
+//   own table goes to the operations of the one that went;
 // - a table whose real operation it no longer knows, as a copy with a mode record of its own, or
 //   one that got a new mode record twice with a wrapper in front each time: drawing there fails,
 //   and a wrapper there that hands on other arguments than it was given, or draws first through

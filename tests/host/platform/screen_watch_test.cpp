@@ -662,14 +662,22 @@ struct SpareOutput {
                                size_t, size_t, size_t) {
     return ++old_calls, EFI_SUCCESS;
   }
-  static EFI_STATUS EFIAPI New(Graphics*, EFI_GRAPHICS_OUTPUT_BLT_PIXEL*,
-                               EFI_GRAPHICS_OUTPUT_BLT_OPERATION, size_t, size_t, size_t, size_t,
-                               size_t, size_t, size_t) {
-    return ++new_calls, EFI_SUCCESS;
+  // Copies by a read and a write through its own table, as some outputs do.
+  static EFI_STATUS EFIAPI New(Graphics* self, EFI_GRAPHICS_OUTPUT_BLT_PIXEL*,
+                               EFI_GRAPHICS_OUTPUT_BLT_OPERATION operation, size_t, size_t, size_t,
+                               size_t, size_t, size_t, size_t) {
+    ++new_calls;
+    if (operation != EfiBltVideoToVideo) return EFI_SUCCESS;
+    EFI_GRAPHICS_OUTPUT_BLT_PIXEL pixel{};
+    self->Blt(self, &pixel, EfiBltVideoToBltBuffer, 0, 0, 0, 0, 1, 1, 0);
+    return self->Blt(self, &pixel, EfiBltBufferToVideo, 0, 0, 1, 1, 1, 1, 0);
   }
   static void Fill(Graphics& output) {
     EFI_GRAPHICS_OUTPUT_BLT_PIXEL black{};
     output.Blt(&output, &black, EfiBltVideoFill, 0, 0, 0, 0, 1, 1, 0);
+  }
+  static EFI_STATUS Copy(Graphics& output) {
+    return output.Blt(&output, nullptr, EfiBltVideoToVideo, 0, 0, 1, 1, 1, 1, 0);
   }
 
   static inline int old_calls = 0;
@@ -704,8 +712,11 @@ TEST_F(ScreenWatchTest, AnOutputThatWentIsNotTouchedAndAnotherAtItsPlaceKeepsIts
     const ScreenWatch watch;
     SpareOutput::Fill(spare.output);
     EXPECT_TRUE(watch.SawDrawing());
+    // What it calls through its own table is its own too, and never reaches the one that went.
+    EXPECT_EQ(SpareOutput::Copy(spare.output), EFI_SUCCESS);
   }
-  EXPECT_EQ(SpareOutput::new_calls, 1);
+  EXPECT_EQ(SpareOutput::Copy(spare.output), EFI_SUCCESS);
+  EXPECT_EQ(SpareOutput::new_calls, 7);
   EXPECT_EQ(SpareOutput::old_calls, 1);
   installed->Uninstall();
 }
