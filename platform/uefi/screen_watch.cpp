@@ -24,8 +24,27 @@ using Text = EFI_SIMPLE_TEXT_OUTPUT_PROTOCOL;
 template <typename Output>
 struct Noted {
   Output* table;
+  EFI_HANDLE handle;  // Where the table was found; none for a console that is on no handle.
   Output real;
   Output former;
+};
+
+// A table of an output, and where it is installed.
+template <typename Output>
+struct Installed {
+  EFI_HANDLE handle;
+  Output* table;
+};
+
+// What the watch passed a call on to.
+enum class PassedTo {
+  // The operation that it found in the table, taken for the output's own.
+  kReal,
+  // One that it found there after the table's new mode record, where another was noted before: a
+  // wrapper in front of the watch's operations, which hands back to the watch what it passes on.
+  kWrapper,
+  // The operation noted before that record, for a call that such a wrapper handed on.
+  kFormer,
 };
 
 // A call that the watch is passing on. These records live on the stack of the calls that they
@@ -37,17 +56,17 @@ struct InFlight {
   // What the watch passed on, as a tuple of the slot's operation's arguments on the stack of the
   // call: a place in a table holds one kind of operation.
   const void* arguments;
-  // Brought back by what the watch passed it on to, and given the former operation.
-  bool came_back;
+  PassedTo passed_to;
   // This call, or the one that it is part of, has been counted as drawing.
   bool counted;
   const InFlight* outer;
 };
 
 // An output's own operation calls its table a level or two deep, and each level passes the watch
-// twice where the watch has stepped in front of a wrapper that leads back to it. A wrapper there
-// that hands on other arguments than it was given looks like one more such level, each time: this
-// many calls through one slot at one TPL stop it long before the small stack runs out.
+// twice where the watch has stepped in front of a wrapper that leads back to it. A wrapper that
+// the watch takes for the output's own operation, and that hands on other arguments than it was
+// given, looks like one more such level, each time: this many calls through one slot at one TPL
+// stop it long before the small stack runs out.
 constexpr int kMostInFlightThroughSlot = 16;
 
 struct Watching {
@@ -103,11 +122,35 @@ int InFlightThrough(const InFlight* innermost, const void* slot, EFI_TPL tpl) {
   return calls;
 }
 
+template <typename Operation>
+struct Route {
+  Operation operation;  // None where the call fails.
+  PassedTo passed_to;
+};
+
+// Where a call goes, by what the watch passed on the call that it came out of, if any. Out of a
+// wrapper in front of which the watch stepped, it is that wrapper handing on, whatever it hands
+// on, and goes to what was noted at this place before, once. Out of an operation taken for the
+// output's own, or the one noted before, it is that operation calling its own table, unless it
+// has the very arguments that the watch passed on: then it leads back to the watch as only a
+// wrapper does, and nothing else is known to pass it to.
+template <typename Output, typename Operation, typename Passed>
+Route<Operation> RouteOf(const Noted<Output>& noted, Operation Output::* operation,
+                         const InFlight* enclosing, const Passed& passed) {
+  const Operation real = noted.real.*operation;
+  const Operation former = noted.former.*operation;
+  const bool stepped_in_front = real != nullptr && former != nullptr && former != real;
+  const Route<Operation> own{real, stepped_in_front ? PassedTo::kWrapper : PassedTo::kReal};
+  if (enclosing == nullptr) return own;
+  if (enclosing->passed_to == PassedTo::kWrapper) {
+    return {stepped_in_front ? former : nullptr, PassedTo::kFormer};
+  }
+  if (*static_cast<const Passed*>(enclosing->arguments) != passed) return own;
+  return {};
+}
+
 // Only the watch's own operations call this, so `self` is a table that the watch stood in front
-// of, or a copy of one. A call that comes back with the very arguments that the watch passed on
-// goes to what was noted at this place before, once, and fails where nothing else was noted, so
-// that it never passes the same wrapper again. With other arguments it is the real operation's
-// own, and is passed on as a call of its own.
+// of, or a copy of one.
 template <typename Output, typename Operation, typename... Arguments>
 EFI_STATUS Forward(bool draws, Output* self, Operation Output::* operation,
                    Arguments... arguments) {
@@ -119,12 +162,7 @@ EFI_STATUS Forward(bool draws, Output* self, Operation Output::* operation,
   if (InFlightThrough(watching.innermost, slot, tpl) == kMostInFlightThroughSlot) {
     return EFI_UNSUPPORTED;
   }
-  const Passed passed{arguments...};
   const InFlight* const enclosing = Enclosing(watching.innermost, slot, tpl);
-  const InFlight* const loop =
-      enclosing != nullptr && *static_cast<const Passed*>(enclosing->arguments) == passed
-          ? enclosing
-          : nullptr;
   // A call is counted when it first comes, and what it leads to is part of it.
   const bool part_of_counted = enclosing != nullptr && enclosing->counted;
   const bool counts = draws && !part_of_counted && watching.depth != 0;
@@ -132,18 +170,14 @@ EFI_STATUS Forward(bool draws, Output* self, Operation Output::* operation,
 
   const Noted<Output>* const noted = Find(*self, true);
   if (noted == nullptr) return EFI_UNSUPPORTED;
-  Operation real = noted->real.*operation;
-  if (loop != nullptr) {
-    // What the watch passed it on to leads back here; only the operation noted before may not.
-    const Operation former = noted->former.*operation;
-    real = loop->came_back || former == real ? nullptr : former;
-  }
-  if (real == nullptr) return EFI_UNSUPPORTED;
+  const Passed passed{arguments...};
+  const Route<Operation> route = RouteOf(*noted, operation, enclosing, passed);
+  if (route.operation == nullptr) return EFI_UNSUPPORTED;
 
   const InFlight call{
-      slot, tpl, &passed, loop != nullptr, part_of_counted || counts, watching.innermost};
+      slot, tpl, &passed, route.passed_to, part_of_counted || counts, watching.innermost};
   watching.innermost = &call;
-  const EFI_STATUS status = real(self, arguments...);
+  const EFI_STATUS status = route.operation(self, arguments...);
   watching.innermost = call.outer;
   return status;
 }
@@ -203,22 +237,30 @@ bool HoldsWatch(const Output& table) {
   return holds;
 }
 
+// Whether the table that was noted on `handle` is still there: then a new mode record at its place
+// is its own, and no other output's that came where it was.
+template <typename Output>
+bool IsStillOn(EFI_HANDLE handle, const Output& table) {
+  return handle == nullptr || HandleProtocol<Output>(handle) == &table;
+}
+
 // The watch stands in front of an output once, and stays: whoever steps in front of it later
 // reaches the real operation through the watch, and may leave its own in the table, also while the
 // output is away. The watch steps in again only where the table holds the very operation that it
 // noted, so no call passes it twice, and it never takes its own operation for a real one.
 template <typename Output>
-void StepIn(Output& table) {
+void StepIn(const Installed<Output>& installed) {
+  Output& table = *installed.table;
   auto& notes = NotesOf(&table);
   Noted<Output>* noted = Find(table, HoldsWatch(table));
   if (noted == nullptr || noted->table != &table) {
     // New here, or copied here: whatever was noted at this place was another output's, or this
     // one's before a new mode record, with a wrapper in front that the watch cannot tell from a
     // real operation.
-    Noted<Output> fresh{&table, noted != nullptr ? noted->real : Output{}, {}};
+    Noted<Output> fresh{&table, installed.handle, noted != nullptr ? noted->real : Output{}, {}};
     const auto old = std::ranges::find(notes, &table, &Noted<Output>::table);
     if (old != notes.end()) {
-      fresh.former = old->real;
+      if (IsStillOn(old->handle, table)) fresh.former = old->real;
       notes.erase(old);
     }
     noted = &notes.emplace_back(fresh);
@@ -236,20 +278,21 @@ void StepIn(Output& table) {
 
 // Those that are installed now.
 template <typename Output>
-std::vector<Output*> Outputs() {
-  std::vector<Output*> outputs;
+std::vector<Installed<Output>> Outputs() {
+  std::vector<Installed<Output>> outputs;
   for (const EFI_HANDLE handle : LocateHandles<Output>()) {
-    if (Output* const output = HandleProtocol<Output>(handle)) outputs.push_back(output);
+    if (Output* const output = HandleProtocol<Output>(handle)) outputs.push_back({handle, output});
   }
   return outputs;
 }
 
 // The consoles of the system table need not be on any handle.
-std::vector<Text*> TextOutputs() {
-  std::vector<Text*> outputs = Outputs<Text>();
+std::vector<Installed<Text>> TextOutputs() {
+  std::vector<Installed<Text>> outputs = Outputs<Text>();
   for (Text* const console : {SystemTable().ConOut, SystemTable().StdErr}) {
-    if (console != nullptr && std::ranges::find(outputs, console) == outputs.end()) {
-      outputs.push_back(console);
+    if (console != nullptr &&
+        std::ranges::find(outputs, console, &Installed<Text>::table) == outputs.end()) {
+      outputs.push_back({nullptr, console});
     }
   }
   return outputs;
@@ -257,13 +300,13 @@ std::vector<Text*> TextOutputs() {
 
 // An output that has gone is never touched, as its memory may have been freed.
 template <typename Output>
-void StandInFront(const std::vector<Output*>& installed) {
-  for (Output* const output : installed) StepIn(*output);
+void StandInFront(const std::vector<Installed<Output>>& installed) {
+  for (const Installed<Output>& output : installed) StepIn(output);
 }
 
 std::vector<ScreenWatch::OutputMode> GraphicsModes() {
   std::vector<ScreenWatch::OutputMode> modes;
-  for (const Graphics* const output : Outputs<Graphics>()) {
+  for (const auto& [handle, output] : Outputs<Graphics>()) {
     const EFI_GRAPHICS_OUTPUT_PROTOCOL_MODE* const mode = output->Mode;
     const EFI_GRAPHICS_OUTPUT_MODE_INFORMATION* const info = mode ? mode->Info : nullptr;
     modes.push_back({output, mode ? mode->Mode : 0, info ? info->HorizontalResolution : 0,

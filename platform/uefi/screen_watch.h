@@ -11,31 +11,38 @@
 // lives, once for each call that comes from outside, with all that it leads to. Watches nest, and
 // only the outermost one looks for outputs that came. The watch keeps the real operations that it
 // found in each table, also after the output has gone, so wherever other code puts its own
-// operation in front of the watch's, and however outputs go and come back, each call passes each
-// wrapper once and reaches the real operation once; so does each call that a real operation makes
+// operation in front of the watch's, and however outputs go and come back, each call that a
+// wrapper hands on reaches the real operation once; so does each call that a real operation makes
 // through its own table again, at every level. A table is known by its place and its mode record;
 // a copy at another place with the same mode record is the same output.
-// A call that reaches the watch while it passes one on through the same table and operation, and
-// at that one's TPL, came from what the watch passed that one on to. With the very arguments that
-// the watch passed on, a wrapper is handing that call on; with others, the real operation is
-// calling its own table, as a Blt that copies by a read and a write, or an OutputString that
-// prints a long text in pieces, and the watch passes the call on as one of its own.
 // A wrapper in front of the watch's operations looks like an output's own once its table has a new
-// mode record, in place or in a copy, and the watch steps in front of it. A call that the wrapper
-// brings back goes to the operation that the watch noted at that place before the latest new
-// record, and fails where there is none. The watch never loops, and a call passes such a wrapper
-// once, or twice if it raises the TPL before it calls on. A call at a higher TPL interrupted the
-// first and is its own. A fixed number of calls through one operation of a table may be in flight
-// at one TPL, enough for a real operation's own levels, and one more fails, so that nothing calls
-// round without end.
+// mode record, in place or in a copy, and the watch steps in front of it. A new record in place is
+// the output's own while the table is still installed where the watch found it; at the place of
+// an output that has gone, it is another output's. A call that reaches the watch while it passes
+// one on through the same table and operation, and at that one's TPL, came from what the watch
+// passed that one on to. Out of a wrapper that the watch stepped in front of,
+// it is that wrapper handing on, whatever it hands on (a translated text, a clipped rectangle, a
+// prefix of its own), and goes to the operation that the watch noted at that place before the
+// latest new record. Out of the output's own operation it is that operation calling its own table,
+// as a Blt that copies by a read and a write, or an OutputString that prints a long text in pieces,
+// and passes each wrapper again; only with the very arguments that the watch passed on does it lead
+// back to the watch, as a wrapper taken for the output's own would, and fail. The watch never
+// loops, and a call passes a wrapper once, or twice if the wrapper raises the TPL before it calls
+// on. A call at a higher TPL interrupted the first and is its own. A fixed number of calls through
+// one operation of a table may be in flight at one TPL, enough for a real operation's own levels,
+// and one more fails, so that nothing calls round without end.
 // What the watch cannot see:
 // - code that took an operation from a table before the watch stood there, and calls it directly
 //   or from a wrapper that it puts in the table;
 // - an output that takes over the mode record of one watched before it (or its place, both
 //   without a mode record): its own operations are taken for wrappers in front of the watch's;
-// - a wrapper that hands on other arguments than it was given, once the watch has stepped in
-//   front of it: what it hands on is taken for the real operation's own call and passed to the
-//   wrapper again, until one call too many fails the drawing.
+// - a console on no handle that comes at the place of one that has gone, with a mode record of its
+//   own: it looks like that one with a wrapper in front, and what its operations call through its
+//   own table goes to the operations of the one that went;
+// - a table whose real operation it no longer knows, as a copy with a mode record of its own, or
+//   one that got a new mode record twice with a wrapper in front each time: drawing there fails,
+//   and a wrapper there that hands on other arguments than it was given, or draws first through
+//   what it found, is taken for the output's own operation and passed again, up to the bound.
 // Reading the screen, querying modes, colours and the cursor's place are not drawing; showing the
 // cursor is.
 class ScreenWatch {

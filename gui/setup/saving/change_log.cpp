@@ -3,54 +3,21 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
-#include <span>
+#include <tuple>
 #include <utility>
 
 #include "forms/model/setup_model.h"
-#include "platform/base/byte_reader.h"
-#include "platform/base/byte_writer.h"
 #include "platform/base/first_error.h"
 #include "platform/base/instance.h"
 #include "platform/base/text.h"
+#include "platform/uefi/variable.h"
 #include "platform/variables/change_log_variable.h"
+#include "platform/variables/global_variables.h"
 
 namespace setup {
 namespace {
 
 constexpr std::u16string_view kTerminator{u"\0", 1};
-
-// Another driver's question, by which a line is found again whatever its values read.
-struct Question {
-  bool operator==(const Question&) const = default;
-
-  EFI_HII_HANDLE handle = nullptr;
-  uint16_t question_id = 0;
-};
-
-std::optional<Question> QuestionOf(const ReviewedChange& change) {
-  if (!change.question) return std::nullopt;
-  return Question{change.question->handle, change.question->question_id};
-}
-
-// A priority list's variable as it was before the save: the save wrote the list if it differs.
-struct OrderBefore {
-  std::u16string name;
-  EFI_GUID guid{};
-  Bytes value;
-};
-
-struct Line {
-  bool IsKnown() const { return !to_confirm && !order; }
-
-  std::u16string text;
-  std::optional<SavedSetting> to_confirm;
-  std::optional<OrderBefore> order;
-};
-
-struct Block {
-  std::u16string time;
-  std::vector<Line> lines;
-};
 
 struct PendingBlock {
   std::u16string time;
@@ -61,138 +28,134 @@ struct PendingLog {
   std::vector<PendingBlock> blocks;
 };
 
-enum class RecordState : uint8_t {
-  kSaved = 0,
-  // Drivers are being told of links: what they do then may end the reading.
-  kBeingRead = 1,
-  // Written before the save: each line is still to be read back, the setup's own too.
-  kSaving = 2,
-};
+// A question, by which a line is found again whatever its values read.
+using QuestionKey = std::tuple<EFI_HII_HANDLE, uint16_t, uint32_t>;
 
-struct Record {
-  RecordState state = RecordState::kSaved;
-  std::vector<Block> blocks;
-};
-
-// The record: a version, its state, then entries, each led by its kind. Texts are terminated UCS-2.
-//   kBlock      the time line
-//   kLine       a line that is known to be kept
-//   kToConfirm  the line, the form's title, the prompt, the formset's GUID, the question id, the
-//               field's size and bytes, the number of links, and each link's GUID and question id
-//   kOrder      the line, the name and GUID of the list's variable, and its size and bytes before
-// A record of the first version has no state, and was written after its save.
-enum class Entry : uint8_t { kBlock = 1, kLine = 2, kToConfirm = 3, kOrder = 4 };
-constexpr uint16_t kFirstRecordVersion = 1;
-constexpr uint16_t kRecordVersion = 2;
-
-void WriteSetting(ByteWriter& out, const Line& line) {
-  const SavedSetting& setting = *line.to_confirm;
-  out.U8(static_cast<uint8_t>(Entry::kToConfirm))
-      .TerminatedUcs2(line.text)
-      .TerminatedUcs2(setting.form_title)
-      .TerminatedUcs2(setting.prompt)
-      .Guid(setting.formset)
-      .U16(setting.question_id)
-      .U16(static_cast<uint16_t>(setting.field.size()))
-      .Append(setting.field);
-  const size_t count = std::min<size_t>(setting.links.size(), UINT8_MAX);
-  out.U8(static_cast<uint8_t>(count));
-  for (const forms::FormLink& link : std::span{setting.links}.first(count)) {
-    out.Guid(link.formset).U16(link.question_id);
-  }
+std::optional<QuestionKey> QuestionOf(const ReviewedChange& change) {
+  const std::optional<forms::SETUP_CONTROL>& question =
+      change.question ? change.question : change.own_question;
+  if (!question) return std::nullopt;
+  return QuestionKey{question->handle, question->question_id, question->variable_index};
 }
 
-Bytes RecordBytes(const Record& record) {
-  ByteWriter out;
-  out.U16(kRecordVersion).U8(static_cast<uint8_t>(record.state));
-  for (const Block& block : record.blocks) {
-    out.U8(static_cast<uint8_t>(Entry::kBlock)).TerminatedUcs2(block.time);
-    for (const Line& line : block.lines) {
-      if (line.to_confirm) {
-        WriteSetting(out, line);
-      } else if (line.order) {
-        out.U8(static_cast<uint8_t>(Entry::kOrder))
-            .TerminatedUcs2(line.text)
-            .TerminatedUcs2(line.order->name)
-            .Guid(line.order->guid)
-            .U32(static_cast<uint32_t>(line.order->value.size()))
-            .Append(line.order->value);
-      } else {
-        out.U8(static_cast<uint8_t>(Entry::kLine)).TerminatedUcs2(line.text);
+// The same setting given the same value, or the same position of a priority list given the same
+// option: what a later review lists of an earlier review's line, when the save writes that change.
+bool IsSameChange(const ReviewedChange& earlier, const ReviewedChange& later) {
+  if (earlier.order_index || later.order_index) {
+    return earlier.order_index == later.order_index && earlier.line == later.line;
+  }
+  const std::optional<QuestionKey> question = QuestionOf(earlier);
+  return question && question == QuestionOf(later) && earlier.new_field == later.new_field;
+}
+
+const ReviewedChange* FindSameChange(const std::vector<ReviewedChange>& review,
+                                     const ReviewedChange& change) {
+  const auto same = std::ranges::find_if(
+      review, [&change](const ReviewedChange& listed) { return IsSameChange(change, listed); });
+  return same == review.end() ? nullptr : &*same;
+}
+
+bool IsListedIn(const std::vector<ReviewedChange>& settings, const ReviewedChange& change) {
+  return std::ranges::find(settings, QuestionOf(change), QuestionOf) != settings.end();
+}
+
+VariableBefore ReadVariableBefore(const VariableId& id) {
+  return {std::u16string{id.name}, id.guid, ReadVariableAlloc(id).ValueOr({})};
+}
+
+std::optional<PriorityBefore> PriorityBeforeSave(const ReviewedChange& change) {
+  const forms::SETUP_VARIABLE* const order = forms::GetVariableRecord(*change.order_index);
+  if (order == nullptr) return std::nullopt;
+  PriorityBefore priority{{ReadVariableBefore({order->name, order->guid})}};
+  for (const std::u16string& option : change.order_options) {
+    priority.variables.push_back(ReadVariableBefore({option, kGlobalVariableGuid}));
+  }
+  return priority;
+}
+
+// The save wrote a priority's line if any variable that it writes for it differs now.
+bool WasWritten(const PriorityBefore& priority) {
+  return std::ranges::any_of(priority.variables, [](const VariableBefore& variable) {
+    return ReadVariableAlloc({variable.name, variable.guid}).ValueOr({}) != variable.value;
+  });
+}
+
+// Numbers the stores of other drivers' settings within one record.
+class StoreNumbers {
+ public:
+  uint16_t Of(const ReviewedChange& change) {
+    const uint32_t index = change.question->variable_index;
+    auto found = std::ranges::find(indices_, index);
+    if (found == indices_.end()) found = indices_.insert(found, index);
+    return static_cast<uint16_t>(found - indices_.begin() + 1);
+  }
+
+ private:
+  std::vector<uint32_t> indices_;
+};
+
+// The boot options that hold one of the texts that the record's lines hand to other drivers.
+BootOptionImages OptionsHoldingTexts(const SaveRecord& record) {
+  std::vector<std::u16string> texts;
+  for (const RecordedBlock& block : record.blocks) {
+    for (const RecordedLine& line : block.lines) {
+      if (line.to_confirm && IsDriversText(*line.to_confirm)) {
+        texts.push_back(Ucs2FromBytes(line.to_confirm->field));
       }
     }
   }
-  return out.Take();
-}
-
-SavedSetting ReadSetting(ByteReader& in) {
-  SavedSetting setting{.form_title = in.TerminatedUcs2(), .prompt = in.TerminatedUcs2()};
-  setting.formset = in.Guid();
-  setting.question_id = in.U16();
-  setting.field = ToVector(in.Bytes(in.U16()));
-  for (uint8_t count = in.U8(); count != 0 && in.Ok(); --count) {
-    const EFI_GUID formset = in.Guid();
-    setting.links.push_back({formset, in.U16()});
-  }
-  return setting;
-}
-
-OrderBefore ReadOrder(ByteReader& in) {
-  OrderBefore order{.name = in.TerminatedUcs2()};
-  order.guid = in.Guid();
-  order.value = ToVector(in.Bytes(in.U32()));
-  return order;
-}
-
-// Nothing for a record that is damaged anywhere.
-std::optional<Record> ParseRecord(ByteSpan bytes) {
-  ByteReader in{bytes};
-  Record record;
-  const uint16_t version = in.U16();
-  if (version == kRecordVersion) {
-    const uint8_t state = in.U8();
-    if (state > static_cast<uint8_t>(RecordState::kSaving)) return std::nullopt;
-    record.state = static_cast<RecordState>(state);
-  } else if (version != kFirstRecordVersion) {
-    return std::nullopt;
-  }
-  std::vector<Block>& blocks = record.blocks;
-  while (in.Ok() && !in.AtEnd()) {
-    const auto entry = static_cast<Entry>(in.U8());
-    if (entry == Entry::kBlock) {
-      blocks.push_back({.time = in.TerminatedUcs2()});
-      continue;
+  BootOptionImages holding;
+  if (texts.empty()) return holding;
+  for (auto& [number, image] : ReadBootOptionImages()) {
+    if (std::ranges::any_of(texts,
+                            [&](const auto& text) { return OptionHoldsText(image, text); })) {
+      holding.emplace(number, std::move(image));
     }
-    if (blocks.empty()) return std::nullopt;
-    Line line{.text = in.TerminatedUcs2()};
-    switch (entry) {
-      case Entry::kLine: break;
-      case Entry::kToConfirm: line.to_confirm = ReadSetting(in); break;
-      case Entry::kOrder: line.order = ReadOrder(in); break;
-      default: return std::nullopt;
-    }
-    blocks.back().lines.push_back(std::move(line));
   }
-  if (!in.Ok()) return std::nullopt;
+  return holding;
+}
+
+// The pending blocks as the record keeps them, before the save or after it. The save writes what
+// the latest review lists, so a line of an earlier review goes as the latest review's line of the
+// same change goes. Where the latest review lists no such change (the setting was changed again,
+// or back), the earlier change never took effect and its line is left out, unless its driver took
+// that value at once, while setup ran.
+SaveRecord RecordOfPending(const std::vector<ReviewedChange>& latest_review,
+                           const std::vector<ReviewedChange>& dropped, RecordState state) {
+  const bool before_save = state == RecordState::kBeforeSave;
+  SaveRecord record{.state = state};
+  StoreNumbers stores;
+  for (const PendingBlock& pending : Instance<PendingLog>().blocks) {
+    RecordedBlock block{.time = pending.time};
+    for (const ReviewedChange& change : pending.changes) {
+      RecordedLine line{.text = change.line};
+      const ReviewedChange* const saved = FindSameChange(latest_review, change);
+      if (saved == nullptr) {
+        if (!change.taken_by_driver) continue;
+      } else if (saved->question) {
+        if (IsListedIn(dropped, *saved)) continue;
+        line.to_confirm = before_save ? SettingOf(*saved) : SettingToConfirm(*saved);
+        if (line.to_confirm) line.to_confirm->store = stores.Of(*saved);
+      } else if (before_save && saved->own_question) {
+        line.to_confirm = SettingOf(*saved);
+      } else if (before_save && saved->order_index) {
+        line.priority = PriorityBeforeSave(*saved);
+      }
+      block.lines.push_back(std::move(line));
+    }
+    if (!block.lines.empty()) record.blocks.push_back(std::move(block));
+  }
+  if (before_save) record.options_before = OptionsHoldingTexts(record);
   return record;
 }
 
-EFI_STATUS WriteRecord(const Record& record) {
-  return WriteVariable(kChangeLogToConfirmVariable, kStored, RecordBytes(record));
-}
-
-EFI_STATUS DeleteRecord() {
-  return VariableExists(kChangeLogToConfirmVariable) ? DeleteVariable(kChangeLogToConfirmVariable)
-                                                     : EFI_SUCCESS;
-}
-
 // The blocks as the stored log tells them: only the lines that are known to be kept.
-EFI_STATUS StoreKnownLines(const std::vector<Block>& blocks) {
+EFI_STATUS StoreKnownLines(const std::vector<RecordedBlock>& blocks) {
   std::u16string text;
-  for (const Block& block : blocks) {
-    if (std::ranges::none_of(block.lines, &Line::IsKnown)) continue;
+  for (const RecordedBlock& block : blocks) {
+    if (std::ranges::none_of(block.lines, &RecordedLine::IsKnown)) continue;
     text.append(block.time).append(kTerminator);
-    for (const Line& line : block.lines) {
+    for (const RecordedLine& line : block.lines) {
       if (line.IsKnown()) text.append(line.text).append(kTerminator);
     }
   }
@@ -200,67 +163,43 @@ EFI_STATUS StoreKnownLines(const std::vector<Block>& blocks) {
   return WriteVariable(kBiosEventLogVariable, kStoredRuntime, BytesOfElements(text));
 }
 
-std::optional<OrderBefore> OrderBeforeSave(uint32_t index) {
-  const forms::SETUP_VARIABLE* const variable = forms::GetVariableRecord(index);
-  if (variable == nullptr) return std::nullopt;
-  return OrderBefore{variable->name, variable->guid,
-                     ReadVariableAlloc({variable->name, variable->guid}).ValueOr({})};
-}
-
-enum class Stage { kBeforeSave, kAfterSave };
-
-// The pending blocks as the record keeps them at that stage. A line of another driver's setting
-// goes as the latest review's line of that setting goes, as the save writes what the latest review
-// listed; it is left out where the latest review does not list the setting, or lists it as one to
-// drop.
-Record RecordOfPending(const std::vector<ReviewedChange>& latest_review,
-                       const std::vector<ReviewedChange>& dropped, Stage stage) {
-  const bool before_save = stage == Stage::kBeforeSave;
-  Record record{.state = before_save ? RecordState::kSaving : RecordState::kSaved};
-  for (const PendingBlock& pending : Instance<PendingLog>().blocks) {
-    Block block{.time = pending.time};
-    for (const ReviewedChange& change : pending.changes) {
-      Line line{.text = change.line};
-      if (const auto question = QuestionOf(change)) {
-        const auto latest = std::ranges::find(latest_review, question, QuestionOf);
-        if (latest == latest_review.end() ||
-            std::ranges::find(dropped, question, QuestionOf) != dropped.end()) {
-          continue;
-        }
-        line.to_confirm = before_save ? SettingOf(*latest) : SettingToConfirm(*latest);
-      } else if (before_save && change.own_question) {
-        line.to_confirm = SettingOf(change);
-      } else if (before_save && change.order_index) {
-        line.order = OrderBeforeSave(*change.order_index);
-      }
-      block.lines.push_back(std::move(line));
-    }
-    if (!block.lines.empty()) record.blocks.push_back(std::move(block));
-  }
-  return record;
-}
-
 enum class Settled { kKept, kDropped, kOpen };
 
 // Settles each line that is still to be read back as `settle` gives: a kept line is known from then
 // on, a dropped one leaves its block.
 template <typename Settle>
-void SettleLines(std::vector<Block>& blocks, Settle settle) {
-  for (Block& block : blocks) {
-    std::erase_if(block.lines, [&settle](Line& line) {
+void SettleLines(std::vector<RecordedBlock>& blocks, Settle settle) {
+  for (RecordedBlock& block : blocks) {
+    std::erase_if(block.lines, [&settle](RecordedLine& line) {
       if (line.IsKnown()) return false;
       const Settled settled = settle(line);
       if (settled == Settled::kKept) {
         line.to_confirm.reset();
-        line.order.reset();
+        line.priority.reset();
       }
       return settled == Settled::kDropped;
     });
   }
 }
 
-bool WasWritten(const OrderBefore& order) {
-  return ReadVariableAlloc({order.name, order.guid}).ValueOr({}) != order.value;
+// The stores of which a text reads otherwise, and a boot option that the save made holds it. Such
+// a driver acted on what it was handed and answers its own defaults since: the store counts as
+// kept. The record's lines claim the options' places in their order, as at the save.
+std::vector<uint16_t> StoresActedOn(const SaveRecord& record) {
+  OptionsMadeBySave made{record.options_before, ReadBootOptionImages()};
+  std::vector<uint16_t> stores;
+  for (const RecordedBlock& block : record.blocks) {
+    for (const RecordedLine& line : block.lines) {
+      const std::optional<SavedSetting>& setting = line.to_confirm;
+      if (!setting || !IsDriversText(*setting) ||
+          ReadSavedSetting(*setting) != SettingReadBack::kOtherwise ||
+          !made.Claim(Ucs2FromBytes(setting->field))) {
+        continue;
+      }
+      stores.push_back(setting->store);
+    }
+  }
+  return stores;
 }
 
 }  // namespace
@@ -276,51 +215,43 @@ void DropLastChangeLogBlock() {
   if (!blocks.empty()) blocks.pop_back();
 }
 
-EFI_STATUS StageChangeLog(const std::vector<ReviewedChange>& changes) {
-  const Record record = RecordOfPending(changes, {}, Stage::kBeforeSave);
-  return record.blocks.empty() ? DeleteRecord() : WriteRecord(record);
+EFI_STATUS RecordChangeLogBeforeSave(const std::vector<ReviewedChange>& changes) {
+  const SaveRecord record = RecordOfPending(changes, {}, RecordState::kBeforeSave);
+  return record.blocks.empty() ? DeleteSaveRecord() : WriteSaveRecord(record);
 }
 
-void UnstageChangeLog() { DeleteRecord(); }
+void ForgetChangeLogBeforeSave() { DeleteSaveRecord(); }
 
 EFI_STATUS StoreChangeLog(const std::vector<ReviewedChange>& read_back,
                           const std::vector<ReviewedChange>& dropped) {
-  const Record record = RecordOfPending(read_back, dropped, Stage::kAfterSave);
+  const SaveRecord record = RecordOfPending(read_back, dropped, RecordState::kSaved);
   Instance<PendingLog>().blocks.clear();
-  if (record.blocks.empty()) return DeleteRecord();
+  if (record.blocks.empty()) return DeleteSaveRecord();
 
   // The record first, in the place of the one written before the save: from here on, a record that
   // is there at the next start gives the whole log again.
   FirstError result;
-  result.Note(WriteRecord(record));
+  result.Note(WriteSaveRecord(record));
   result.Note(StoreKnownLines(record.blocks));
-  const bool any_to_confirm = std::ranges::any_of(record.blocks, [](const Block& block) {
-    return !std::ranges::all_of(block.lines, &Line::IsKnown);
+  const bool any_to_confirm = std::ranges::any_of(record.blocks, [](const RecordedBlock& block) {
+    return !std::ranges::all_of(block.lines, &RecordedLine::IsKnown);
   });
-  if (!any_to_confirm) result.Note(DeleteRecord());
+  if (!any_to_confirm) result.Note(DeleteSaveRecord());
   return result.Status();
 }
 
 LastSaveReadBack ConfirmLastSave() {
-  uint32_t attributes = 0;
-  const auto bytes = ReadVariableAlloc(kChangeLogToConfirmVariable, &attributes);
-  if (!bytes) return {};
-  // One that an operating system could have written is not ours.
-  std::optional<Record> record =
-      attributes == kStored ? ParseRecord(*bytes) : std::optional<Record>{};
-  if (!record) {
-    DeleteRecord();
-    return {};
-  }
+  std::optional<SaveRecord> record = ReadSaveRecord();
+  if (!record) return {};
 
   LastSaveReadBack result;
-  const auto not_read_back = [&result](Line& line) {
+  const auto not_read_back = [&result](RecordedLine& line) {
     if (line.to_confirm) result.not_read_back.push_back(std::move(*line.to_confirm));
     return Settled::kDropped;
   };
   // A save that a power cut ended tells nothing of what it did not get to.
-  const bool save_ended = record->state != RecordState::kSaving;
-  const auto not_kept = [&result, save_ended](Line& line) {
+  const bool save_ended = record->state != RecordState::kBeforeSave;
+  const auto not_kept = [&result, save_ended](RecordedLine& line) {
     if (save_ended) result.not_kept.push_back(std::move(*line.to_confirm));
     return Settled::kDropped;
   };
@@ -330,31 +261,36 @@ LastSaveReadBack ConfirmLastSave() {
     SettleLines(record->blocks, not_read_back);
   } else {
     // First as the forms read when setup started, which asks the drivers nothing more.
+    const std::vector<uint16_t> acted_on = StoresActedOn(*record);
     bool any_to_tell = false;
-    SettleLines(record->blocks, [&](Line& line) {
-      if (line.order) return WasWritten(*line.order) ? Settled::kKept : Settled::kDropped;
-      switch (ReadSavedSetting(*line.to_confirm)) {
+    SettleLines(record->blocks, [&](RecordedLine& line) {
+      if (line.priority) return WasWritten(*line.priority) ? Settled::kKept : Settled::kDropped;
+      const SavedSetting& setting = *line.to_confirm;
+      switch (ReadSavedSetting(setting)) {
         case SettingReadBack::kAsSaved: return Settled::kKept;
         case SettingReadBack::kFormAbsent: return not_read_back(line);
         case SettingReadBack::kOtherwise: break;
       }
-      if (line.to_confirm->links.empty()) return not_kept(line);
+      if (setting.store != 0 && std::ranges::count(acted_on, setting.store) != 0) {
+        return Settled::kKept;
+      }
+      if (setting.links.empty()) return not_kept(line);
       any_to_tell = true;
       return Settled::kOpen;
     });
     if (any_to_tell) {
       record->state = RecordState::kBeingRead;
       // Unless the mark stands, no driver is told: the next start reads the record again.
-      if (Failed(WriteRecord(*record))) return {};
-      SettleLines(record->blocks, [&](Line& line) {
+      if (Failed(WriteSaveRecord(*record))) return {};
+      SettleLines(record->blocks, [&](RecordedLine& line) {
         return HeldThroughLinks(*line.to_confirm) ? Settled::kKept : not_kept(line);
       });
       // So that a cut before the log is written loses nothing of what the links told.
-      WriteRecord(*record);
+      WriteSaveRecord(*record);
     }
   }
   StoreKnownLines(record->blocks);
-  DeleteRecord();
+  DeleteSaveRecord();
   return result;
 }
 

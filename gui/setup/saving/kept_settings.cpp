@@ -47,30 +47,41 @@ bool IsHandedTextTaken(const ReviewedChange& change) {
          forms::DriverTookHandedText(question.variable_index, forms::GetQuestionOffset(question));
 }
 
-// A URI in a device path is ASCII; a description is the option's own text.
-bool HoldsText(ByteSpan image, std::u16string_view text) {
-  if (const auto option = ParseLoadOption(image); option && option->description == text) {
-    return true;
+// The payload is the text, and at most a terminator after it.
+bool IsWholeText(ByteSpan payload, ByteSpan text, size_t terminator) {
+  if (payload.size() == text.size() + terminator) {
+    const ByteSpan end = payload.subspan(text.size());
+    if (std::ranges::any_of(end, [](uint8_t byte) { return byte != 0; })) return false;
+    payload = payload.first(text.size());
   }
-  if (std::ranges::any_of(text, [](char16_t c) { return c == 0 || c > 0x7F; })) return false;
-  const std::string ascii{text.begin(), text.end()};
-  return !std::ranges::search(image, ascii).empty();
+  return SameBytes(payload, text);
 }
 
-// A boot option that the save made or changed holds the text.
-bool SaveMadeOptionOf(std::u16string_view text, const BootOptionImages& before,
-                      const BootOptionImages& after) {
-  if (Trim(text).empty()) return false;
-  return std::ranges::any_of(after, [&](const auto& option) {
-    const auto old = before.find(option.first);
-    return (old == before.end() || old->second != option.second) && HoldsText(option.second, text);
-  });
+// A node that holds a text holds it whole: a URI as ASCII, a file's path as UCS-2.
+bool NodeHoldsText(const DevicePathNode& node, std::u16string_view text) {
+  switch (node.kind) {
+    case NodeKind::kUri: {
+      if (std::ranges::any_of(text, [](char16_t c) { return c == 0 || c > 0x7F; })) return false;
+      const std::string ascii{text.begin(), text.end()};
+      return IsWholeText(node.payload, BytesOfElements(ascii), 1);
+    }
+    case NodeKind::kFilePath:
+      return IsWholeText(node.payload, BytesOfElements(text), sizeof(char16_t));
+    default: return false;
+  }
 }
 
-// A text that its driver took is kept when a boot option that the save made holds it.
-bool IsActedOn(const ReviewedChange& change, const BootOptionImages& before,
-               const BootOptionImages& after) {
-  return IsHandedTextTaken(change) && SaveMadeOptionOf(change.new_text, before, after);
+// The places of an option that hold the text.
+std::vector<size_t> PlacesHolding(ByteSpan image, std::u16string_view text) {
+  std::vector<size_t> places;
+  const std::optional<LoadOption> option = ParseLoadOption(image);
+  if (!option || Trim(text).empty()) return places;
+  if (option->description == text) places.push_back(0);
+  const std::vector<DevicePathNode> nodes = option->path.Nodes();
+  for (size_t i = 0; i < nodes.size(); ++i) {
+    if (NodeHoldsText(nodes[i], text)) places.push_back(i + 1);
+  }
+  return places;
 }
 
 }  // namespace
@@ -85,6 +96,30 @@ BootOptionImages ReadBootOptionImages() {
   return images;
 }
 
+bool OptionHoldsText(ByteSpan image, std::u16string_view text) {
+  return !PlacesHolding(image, text).empty();
+}
+
+OptionsMadeBySave::OptionsMadeBySave(const BootOptionImages& before,
+                                     const BootOptionImages& after) {
+  for (const auto& [number, image] : after) {
+    const auto old = before.find(number);
+    if (old == before.end() || old->second != image) made_.emplace_back(number, image);
+  }
+}
+
+bool OptionsMadeBySave::Claim(std::u16string_view text) {
+  for (const auto& [number, image] : made_) {
+    for (const size_t index : PlacesHolding(image, text)) {
+      const Place place{number, index};
+      if (std::ranges::count(claimed_, place) != 0) continue;
+      claimed_.push_back(place);
+      return true;
+    }
+  }
+  return false;
+}
+
 SaveReadBack ReadBackSavedChanges(std::vector<ReviewedChange>& changes,
                                   const BootOptionImages& options_before) {
   const auto reads_as_listed = [](const ReviewedChange& change) {
@@ -93,9 +128,13 @@ SaveReadBack ReadBackSavedChanges(std::vector<ReviewedChange>& changes,
   SaveReadBack result;
   // Before any driver is told of a link, as telling it reads its stores again.
   const BootOptionImages options_after = ReadBootOptionImages();
+  OptionsMadeBySave made{options_before, options_after};
   std::set<uint32_t> acted_on;
   for (ReviewedChange& change : changes) {
-    if (!change.question || !IsActedOn(change, options_before, options_after)) continue;
+    if (!change.question || !IsHandedTextTaken(change) ||
+        !made.Claim(Ucs2FromBytes(change.new_field))) {
+      continue;
+    }
     change.store_acted_on = true;
     acted_on.insert(change.question->variable_index);
   }
@@ -162,6 +201,11 @@ std::optional<SavedSetting> SettingOf(const ReviewedChange& change) {
 std::optional<SavedSetting> SettingToConfirm(const ReviewedChange& change) {
   if (!change.question || change.store_acted_on) return std::nullopt;
   return SettingOf(change);
+}
+
+bool IsDriversText(const SavedSetting& setting) {
+  const SETUP_CONTROL* const control = FindSetting(setting);
+  return setting.store != 0 && control != nullptr && control->type == forms::CONTROL_TYPE_STRING;
 }
 
 SettingReadBack ReadSavedSetting(const SavedSetting& setting) {

@@ -12,6 +12,8 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "forms/questions/form_links.h"
@@ -29,12 +31,40 @@ struct SavedSetting {
   std::vector<forms::FormLink> links;
   std::u16string form_title;
   std::u16string prompt;
+  // The store that holds it, numbered within its save; 0 for the setup's own settings.
+  uint16_t store = 0;
 };
 
 // The boot options as their variables hold them, by number. A driver that acts on a text handed
 // to it, as a boot driver does, may make an option of it.
 using BootOptionImages = std::map<uint16_t, Bytes>;
 BootOptionImages ReadBootOptionImages();
+
+// Whether the option holds the very text: as its description, or as the whole of a node of its
+// path, such as a URI; never as a part of either.
+bool OptionHoldsText(ByteSpan image, std::u16string_view text);
+
+// The boot options that a save made or changed. Each place in them that holds a text (a
+// description, a node) stands for one text that the save handed over, the first that claims it.
+class OptionsMadeBySave {
+ public:
+  // An option that `before` lacks counts as made.
+  OptionsMadeBySave(const BootOptionImages& before, const BootOptionImages& after);
+
+  // Whether one of them holds the text at a place that no other text has claimed; that text then
+  // counts as acted on, and the place is taken.
+  bool Claim(std::u16string_view text);
+
+ private:
+  struct Place {
+    bool operator==(const Place&) const = default;
+    uint16_t option;
+    size_t index;  // 0 for the description, then the nodes of the path.
+  };
+
+  std::vector<std::pair<uint16_t, Bytes>> made_;
+  std::vector<Place> claimed_;
+};
 
 // What reading back a save found, besides the settings that were kept.
 struct SaveReadBack {
@@ -68,6 +98,9 @@ enum class SettingReadBack {
   kOtherwise,
   kFormAbsent,  // No form that is there now holds the setting: it cannot be read.
 };
+
+// A text of another driver's form, which its driver may have acted on.
+bool IsDriversText(const SavedSetting& setting);
 
 // After the restart: how the setting reads as its form reads when setup starts. That asks its
 // driver nothing that the start did not.

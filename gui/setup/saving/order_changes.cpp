@@ -1,6 +1,7 @@
 #include "gui/setup/saving/order_changes.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <string_view>
 
 #include "engine/boot/option_order.h"
@@ -66,10 +67,24 @@ std::u16string OptionName(const LoadOptionList& list, uint16_t number) {
                                                           : record->description);
 }
 
-void Add(std::vector<OrderChange>& changes, std::u16string line, uint32_t order_index) {
-  if (std::ranges::count(changes, line, &OrderChange::line) == 0) {
-    changes.push_back({std::move(line), order_index});
+void Add(std::vector<OrderChange>& changes, OrderChange change) {
+  if (std::ranges::count(changes, change.line, &OrderChange::line) == 0) {
+    changes.push_back(std::move(change));
   }
+}
+
+// The records of the options that a position names, whose attributes the save may change.
+std::vector<std::u16string> OptionVariables(const LoadOptionList& list,
+                                            std::initializer_list<uint16_t> numbers) {
+  std::vector<std::u16string> variables;
+  for (const uint16_t number : numbers) {
+    const BOOT_OPTION* const record = FindRecord(list, number);
+    if (number != list.disabled_number && record != nullptr &&
+        std::ranges::count(variables, record->variable_name) == 0) {
+      variables.push_back(record->variable_name);
+    }
+  }
+  return variables;
 }
 
 void AddPositionChanges(const forms::SETUP_CONTROL& list_template, const LoadOptionList& list,
@@ -86,8 +101,10 @@ void AddPositionChanges(const forms::SETUP_CONTROL& list_template, const LoadOpt
     const std::u16string new_name =
         position < rows_now ? OptionName(list, now[position]) : DeletedPosition();
     if (old_name == new_name) continue;
-    Add(changes, ChangeLine(Trim(NumberPrompt(prompt, position + 1)), old_name, new_name),
-        list.order_index);
+    const uint16_t old_number = position < rows_before ? before[position] : list.disabled_number;
+    const uint16_t new_number = position < rows_now ? now[position] : list.disabled_number;
+    Add(changes, {ChangeLine(Trim(NumberPrompt(prompt, position + 1)), old_name, new_name),
+                  list.order_index, OptionVariables(list, {old_number, new_number})});
   }
 }
 
@@ -141,7 +158,7 @@ void AddLegacyPositionChanges(const BOOT_OPTION& option, std::u16string_view row
     if (old_name == new_name) continue;
     const std::u16string prompt =
         title + u": " + std::u16string{Trim(NumberPrompt(row_prompt, position + 1))};
-    Add(changes, ChangeLine(prompt, old_name, new_name), forms::kLegacyDevOrderIndex);
+    Add(changes, {ChangeLine(prompt, old_name, new_name), forms::kLegacyDevOrderIndex});
   }
 }
 

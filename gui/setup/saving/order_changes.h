@@ -10,6 +10,8 @@ namespace setup {
 struct OrderChange {
   std::u16string line;
   uint32_t order_index;  // The value cache's variable that holds the order.
+  // The variables of the options that the position named before and names now.
+  std::vector<std::u16string> option_variables = {};
 };
 
 // One line "Boot Option #n [old]->[new]" for each position of a priority list that names another

@@ -54,24 +54,30 @@ NamedSetting NameOf(const ReviewedChange& change) {
 
 NamedSetting NameOf(const SavedSetting& setting) { return {setting.form_title, setting.prompt}; }
 
-// One sentence for each form, naming its settings; nothing for none.
+// One sentence for each form, naming each of its settings once, however many reviews listed it;
+// nothing for none.
 template <typename Setting>
 std::u16string Describe(EFI_STRING_ID sentence, const std::vector<Setting>& settings) {
-  std::vector<std::pair<std::u16string, std::u16string>> by_form;
+  struct Form {
+    std::u16string title;
+    std::vector<std::u16string> prompts;
+  };
+  std::vector<Form> forms;
   for (const Setting& setting : settings) {
     auto [form_title, prompt] = NameOf(setting);
-    const auto form =
-        std::ranges::find(by_form, form_title, &std::pair<std::u16string, std::u16string>::first);
-    if (form == by_form.end()) {
-      by_form.emplace_back(std::move(form_title), std::move(prompt));
-    } else {
-      form->second.append(u", ").append(prompt);
-    }
+    auto form = std::ranges::find(forms, form_title, &Form::title);
+    if (form == forms.end()) form = forms.insert(form, {std::move(form_title), {}});
+    if (std::ranges::count(form->prompts, prompt) == 0) form->prompts.push_back(std::move(prompt));
   }
   std::u16string text;
-  for (const auto& [form, prompts] : by_form) {
+  for (const Form& form : forms) {
     if (!text.empty()) text.append(u"\r\n");
-    text.append(FormatString(GetLocalizedString(sentence), form, prompts));
+    std::u16string prompts;
+    for (const std::u16string& prompt : form.prompts) {
+      if (!prompts.empty()) prompts.append(u", ");
+      prompts.append(prompt);
+    }
+    text.append(FormatString(GetLocalizedString(sentence), form.title, prompts));
   }
   return text;
 }
@@ -102,10 +108,10 @@ void OpenSaveReview() {
   Fill(review, str::SaveAndReset, str::AskSaveAndReset, std::move(lines));
   if (!review.Run(dialog::kAccept)) return;
   const BootOptionImages options_before = ReadBootOptionImages();
-  if (!SaveSetup([&changes] { StageChangeLog(changes); })) {
+  if (!SaveSetup([&changes] { RecordChangeLogBeforeSave(changes); })) {
     // What the failed save did store, the next review lists again.
     if (logged) DropLastChangeLogBlock();
-    UnstageChangeLog();
+    ForgetChangeLogBeforeSave();
     return;
   }
 

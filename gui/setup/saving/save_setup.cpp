@@ -41,10 +41,10 @@ void RegisterSaveParticipant(const SaveParticipant& participant) {
 
 void FlushPendingEdits() { TellParticipants(&SaveParticipant::flush_edits); }
 
-bool SaveSetup(const std::function<void()>& before_writes) {
+bool SaveSetup(const std::function<void()>& before_save) {
   FlushPendingEdits();
   if (forms::CheckNoSubmit()) return false;
-  if (before_writes) before_writes();
+  if (before_save) before_save();
 
   FirstError result;
   for (const SaveParticipant& participant : Instance<Participants>().all) {

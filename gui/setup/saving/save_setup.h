@@ -25,8 +25,8 @@ void RegisterSaveParticipant(const SaveParticipant& participant);
 void FlushPendingEdits();
 
 // False when a form refused or a write failed. The user has then been told, and setup must go on.
-// `before_writes` runs once no form refuses, right before the first write.
-[[nodiscard]] bool SaveSetup(const std::function<void()>& before_writes = {});
+// `before_save` runs once no form refuses, right before the first write.
+[[nodiscard]] bool SaveSetup(const std::function<void()>& before_save = {});
 // Leave setup, if the save succeeds.
 void SaveAndExit();
 void SaveAndReset();

@@ -219,7 +219,9 @@ std::vector<ReviewedChange> CollectReviewedChanges() {
     }
   }
   for (OrderChange& change : CollectOrderChanges()) {
-    Add(changes, {.line = std::move(change.line), .order_index = change.order_index});
+    Add(changes, {.line = std::move(change.line),
+                  .order_index = change.order_index,
+                  .order_options = std::move(change.option_variables)});
   }
   return changes;
 }

@@ -45,6 +45,9 @@ struct ReviewedChange {
   // order's variable, so that they can be read back after a save that a power cut ended.
   std::optional<forms::SETUP_CONTROL> own_question;
   std::optional<uint32_t> order_index;
+  // The variables of the options that such a position names, before and now: the save writes
+  // their attributes when it disables or enables one.
+  std::vector<std::u16string> order_options;
   std::u16string form_title;  // Of the question's form.
   EFI_GUID formset{};         // And its formset.
   std::u16string new_text;    // The question's value as the line gives it.

@@ -351,6 +351,32 @@ TEST_F(DriverSavingTest, EveryChangeIsListedAndOnlyWhatItsDriverHoldsAfterTheRes
        {u"Boot Entry []->[disk]"},
        u"disk",
        u"New Route"},
+      // The option holds a text whole, or not at all: not a letter of its description, and once
+      // only, for the first text that it stands for.
+      {"a text that the driver drops, one letter of the option's description",
+       [&](Machine& machine) {
+         open_attempts(machine);
+         machine.Enter(u"Boot Entry", u"disk");
+         machine.Enter(u"New Route", u"d");
+       },
+       {u"Boot Entry []->[disk]", u"New Route []->[d]"},
+       u"",
+       u"",
+       {u"Boot Entry []->[disk]"},
+       u"disk",
+       u"New Route"},
+      {"a text that the driver drops, equal to the option's description",
+       [&](Machine& machine) {
+         open_attempts(machine);
+         machine.Enter(u"Boot Entry", u"disk");
+         machine.Enter(u"New Route", u"disk");
+       },
+       {u"Boot Entry []->[disk]", u"New Route []->[disk]"},
+       u"",
+       u"",
+       {u"Boot Entry []->[disk]"},
+       u"disk",
+       u"New Route"},
       // Once the save has handed it the store, it reads as listed through the link to the attempt
       // that it became alone, which the user did not follow.
       {"a new attempt kept by the form's own command, read through the attempt that it became",
@@ -419,71 +445,112 @@ TEST_F(DriverSavingTest, EveryChangeIsListedAndOnlyWhatItsDriverHoldsAfterTheRes
   }
 }
 
-// The log keeps the block of a review that was left, but what setup tells of the save is about what
-// the save wrote: a setting changed again is read back as the latest review lists it.
-TEST_F(DriverSavingTest, ASettingChangedAgainAfterAReviewWasLeftIsReadBackAsTheSaveWroteIt) {
+// A review left with Esc stays in the log only for what took effect: a line of it whose change the
+// save wrote, or whose value its driver took at once. A setting that two reviews listed is named
+// once when it was not kept.
+TEST_F(DriverSavingTest, AReviewLeftWithEscIsLoggedOnlyForWhatTookEffect) {
   using Machine = fake::SetupMachine;
-  const auto open_card = [](Machine& machine) {
+  using Edit = std::function<void(Machine&)>;
+  const auto own = [](std::function<void(SetupStore&)> edit) {
+    return [edit](Machine&) { edit(Edited()); };
+  };
+  const Edit open_card = [](Machine& machine) {
     machine.OpenTab(u"Advanced");
     machine.OpenRow(u"Driver Settings");
     machine.OpenRow(u"TAVO Cache Card");
   };
-  const auto open_attempts = [](Machine& machine) {
+  const Edit open_attempts = [](Machine& machine) {
     machine.OpenTab(u"Advanced");
     machine.OpenRow(u"Driver Settings");
     machine.OpenRow(u"Attempts");
   };
+  const auto cache_mode = [](std::u16string_view mode) {
+    return [mode](Machine& machine) { machine.Choose(u"Cache Mode", mode); };
+  };
+  const auto initiator_name = [](std::u16string_view name) {
+    return [name](Machine& machine) { machine.Enter(u"Initiator Name", name); };
+  };
   const struct {
     const char* name;
-    std::function<void(Machine&)> open;
-    std::function<void(Machine&, std::u16string_view)> change;
-    std::u16string first;
-    std::u16string second;
+    Edit open;
+    Edit first;
+    std::u16string first_line;  // As the review that is left lists it.
+    Edit second;
     Lines logged;
-    std::function<bool()> holds_second;
+    std::u16string told_after_restart = {};
   } cases[] = {
-      {"taken by its driver at once",
+      {"an own setting changed back, and another saved",
+       [](Machine&) {},
+       own([](SetupStore& store) { store.lighting = 0; }),
+       u"RGB Lighting [Enabled]->[Disabled]",
+       own([](SetupStore& store) {
+         store.lighting = 1;
+         store.serial_port = 0;
+       }),
+       {u"Serial Port [Enabled]->[Disabled]"}},
+      {"an own setting changed again",
+       [](Machine&) {},
+       own([](SetupStore& store) { store.temperature_offset = -5; }),
+       u"Temperature Offset [0]->[-5]",
+       own([](SetupStore& store) { store.temperature_offset = -7; }),
+       {u"Temperature Offset [0]->[-7]"}},
+      {"a setting that the save hands over, changed back",
+       open_card,
+       cache_mode(u"Write-Back"),
+       u"Cache Mode [Write-Through]->[Write-Back]",
+       cache_mode(u"Write-Through"),
+       {}},
+      {"a setting that the save hands over, changed again",
+       open_card,
+       cache_mode(u"Write-Back"),
+       u"Cache Mode [Write-Through]->[Write-Back]",
+       cache_mode(u"Off"),
+       {u"Cache Mode [Write-Through]->[Off]"}},
+      // The driver stored the first name at once, so both changes happened.
+      {"a value that its driver took at once, changed again",
        open_attempts,
-       [](Machine& machine, std::u16string_view name) { machine.Enter(u"Initiator Name", name); },
-       u"iqn.aa",
-       u"iqn.bb",
-       {u"Initiator Name []->[iqn.aa]", u"Initiator Name []->[iqn.bb]"},
-       [] { return AttemptDriver::name == u"iqn.bb"; }},
-      // The save wrote no change of it, so the earlier line is left out.
-      {"changed back",
-       open_card,
-       [](Machine& machine, std::u16string_view mode) { machine.Choose(u"Cache Mode", mode); },
-       u"Write-Back",
-       u"Write-Through",
+       initiator_name(u"iqn.aa"),
+       u"Initiator Name []->[iqn.aa]",
+       initiator_name(u"iqn.bb"),
+       {u"Initiator Name []->[iqn.aa]", u"Initiator Name []->[iqn.bb]"}},
+      // The driver keeps the address in memory alone, and both reviews list it.
+      {"a value that its driver took and lost, listed twice",
+       [&](Machine& machine) {
+         open_attempts(machine);
+         machine.OpenRow(u"Attempt 1");
+       },
+       [](Machine& machine) { machine.Enter(u"Initiator Address", u"1234"); },
+       u"Initiator Address [0]->[1234]",
+       [](Machine&) {},
        {},
-       [] { return Edited<board::sample::CacheStore>().mode == 1; }},
-      {"handed over by the save",
-       open_card,
-       [](Machine& machine, std::u16string_view mode) { machine.Choose(u"Cache Mode", mode); },
-       u"Write-Back",
-       u"Off",
-       {u"Cache Mode [Write-Through]->[Write-Back]", u"Cache Mode [Write-Through]->[Off]"},
-       [] { return Edited<board::sample::CacheStore>().mode == 0; }},
+       u"Initiator Address"},
   };
   for (const auto& test : cases) {
     SCOPED_TRACE(test.name);
     machine_.variables().Erase(kBiosEventLogVariable);
     test.open(machine_);
-    test.change(machine_, test.first);
+    test.first(machine_);
     machine_.Press(SCAN_F10);
-    ASSERT_TRUE(machine_.Shows(u"->[" + test.first + u"]"));
+    ASSERT_TRUE(machine_.Shows(test.first_line));
     machine_.Press(SCAN_ESC);
-    test.change(machine_, test.second);
+    test.second(machine_);
     ReviewAndSave();
     EXPECT_FALSE(machine_.Shows(u"Settings not kept"));
     RestartWithDriver();
-    EXPECT_FALSE(machine_.Shows(u"Settings not kept"));
+    if (test.told_after_restart.empty()) {
+      EXPECT_FALSE(machine_.Shows(u"Settings not kept"));
+    } else {
+      EXPECT_TRUE(machine_.Shows(u"did not keep " + test.told_after_restart + u"."));
+      machine_.Press(fake::kEnter);
+    }
     EXPECT_FALSE(machine_.Shows(u"Settings not read back"));
-    EXPECT_TRUE(test.holds_second());
     Lines logged = setup::ReadChangeLog();
     std::erase_if(logged, [](const std::u16string& line) { return line.starts_with(u"["); });
     EXPECT_EQ(logged, test.logged);
   }
+  EXPECT_EQ(AttemptDriver::name, u"iqn.bb");
+  EXPECT_EQ(Edited<board::sample::CacheStore>().mode, 0);
+  EXPECT_EQ(static_cast<int8_t>(Stored().temperature_offset), -7);
 }
 
 // What the driver took cannot be discarded: it stays listed, marked, and what the discard did take
@@ -600,6 +667,43 @@ TEST_F(DriverSavingTest, APowerCutAnywhereInTheSaveOrTheReadingBackLosesNoKeptLi
     }
     EXPECT_EQ(times_unknown, in_reading_back ? 1 : 0);
   }
+}
+
+// The driver makes its option of a handed text during the save: a power cut after that, before
+// the record is written again, still logs the text, and a cut before it logs nothing.
+TEST_F(DriverSavingTest, ATextActedOnIsLoggedAfterAPowerCutWhereverItsOptionWasMade) {
+  fake::Fault& cut = machine_.variables().write_fault();
+  const std::u16string entry_name = OptionVariableName(u"Boot", AttemptDriver::kEntryOption);
+  const VariableId entry{entry_name, kGlobalVariableGuid};
+  const std::u16string line = u"Boot Entry []->[disk]";
+  int times_made = 0;
+  for (size_t nth = 1;; ++nth) {
+    SCOPED_TRACE(testing::Message() << "cut before write " << nth);
+    machine_.variables().Erase(kBiosEventLogVariable);
+    machine_.variables().Erase(entry);
+    machine_.OpenTab(u"Advanced");
+    machine_.OpenRow(u"Driver Settings");
+    machine_.OpenRow(u"Attempts");
+    machine_.Enter(u"Boot Entry", u"disk");
+    machine_.Press(SCAN_F10);
+    cut.FailFrom(nth);
+    machine_.Press(fake::kEnter);
+    const bool struck = cut.struck();
+    cut.Clear();
+    machine_.Reboot();
+    StartWithDriver();
+
+    const bool made = machine_.variables().Contains(entry);
+    times_made += made;
+    Lines logged = setup::ReadChangeLog();
+    std::erase_if(logged, [](const std::u16string& text) { return text.starts_with(u"["); });
+    EXPECT_EQ(logged, made ? Lines{line} : Lines{});
+    EXPECT_FALSE(machine_.Shows(u"Settings not kept"));
+    EXPECT_FALSE(machine_.Shows(u"Settings not read back"));
+    EXPECT_FALSE(machine_.variables().Contains(kChangeLogToConfirmVariable));
+    if (!struck) break;
+  }
+  EXPECT_GT(times_made, 1);
 }
 
 // The record of what is still to be read back has boot-service access alone: one that an operating
@@ -869,6 +973,59 @@ TEST_F(PriorityReviewTest, EachPositionThatTheSaveChangesIsListedAndLogged) {
     ASSERT_FALSE(log.empty());
     EXPECT_EQ(Lines(log.begin() + 1, log.end()), test.lines);
   }
+}
+
+// Disabling an option writes its record's attributes, and leaves the boot order as it was: a power
+// cut before any write of the save keeps the option's line where the option was disabled, and
+// logs none where it was not.
+TEST_F(PriorityReviewTest, ADisabledOptionsLineOutlastsAPowerCutWhereverTheOptionWasDisabled) {
+  fake::Fault& cut = machine_.variables().write_fault();
+  const std::u16string disk_name = OptionVariableName(u"Boot", 4);
+  const VariableId disk{disk_name, kGlobalVariableGuid};
+  const auto disk_option = [&] { return *ParseLoadOption(*machine_.variables().Get(disk)); };
+  const std::u16string disabled_line = u"Boot Option #4 [Hard Disk DISK]->[Disabled]";
+  StoreOptions();
+  int times_disabled = 0;
+  for (size_t nth = 1;; ++nth) {
+    SCOPED_TRACE(testing::Message() << "cut before write " << nth);
+    machine_.variables().Erase(kBiosEventLogVariable);
+    machine_.EnterSetup();
+    ASSERT_TRUE(disk_option().IsActive());
+    const OptionOrder order = Stored(kBootOrderVariable);
+    const bool lighting = !SetupFixture::Stored().lighting;
+    Edited().lighting = lighting;
+    const std::u16string lighting_line =
+        lighting ? u"RGB Lighting [Disabled]->[Enabled]" : u"RGB Lighting [Enabled]->[Disabled]";
+    machine_.OpenTab(u"Boot");
+    machine_.Choose(u"Boot Option #4", u"Disabled");
+    ASSERT_EQ(setup::CollectChanges(), (Lines{lighting_line, disabled_line}));
+
+    machine_.Press(SCAN_F10);
+    cut.FailFrom(nth);
+    machine_.Press(fake::kEnter);
+    const bool struck = cut.struck();
+    cut.Clear();
+    machine_.Reboot();
+    machine_.EnterSetup();
+
+    EXPECT_EQ(Stored(kBootOrderVariable), order);
+    Lines kept;
+    if (SetupFixture::Stored().lighting == lighting) kept.push_back(lighting_line);
+    if (!disk_option().IsActive()) {
+      kept.push_back(disabled_line);
+      ++times_disabled;
+    }
+    Lines logged = setup::ReadChangeLog();
+    std::erase_if(logged, [](const std::u16string& line) { return line.starts_with(u"["); });
+    EXPECT_EQ(logged, kept);
+    EXPECT_FALSE(machine_.variables().Contains(kChangeLogToConfirmVariable));
+
+    LoadOption enabled = disk_option();
+    enabled.attributes |= LOAD_OPTION_ACTIVE;
+    machine_.variables().Set(disk, SerializeLoadOption(enabled));
+    if (!struck) break;
+  }
+  EXPECT_GT(times_disabled, 1);
 }
 
 TEST(ChangeLineTest, ALongTextIsShortenedInsideItsBracketsAndBothValuesAreSeen) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -98,15 +99,24 @@ TEST_F(ScreenWatchTest, AModeChangedBehindItsBackCountsAndWhoeverSteppedInFrontK
 // goes no deeper, when calls pass it nested deeper than it allows (once, unless a case says).
 constexpr int kWrappers = 2;
 
+// What a wrapper hands on of a call.
+enum class HandsOn {
+  kAsGiven,
+  // Other arguments than it was given, as one that moves what it draws into a window of its own and
+  // clips it there, or translates a text, may.
+  kChanged,
+  // What it was given, after something of its own that it draws first through what it found, as
+  // a backdrop or a prefix.
+  kOwnFirst,
+};
+
 struct WrapperState {
   int depth = 0;
   int calls = 0;
   int most = 1;
   // Some drivers raise the TPL around their work, and call on from there.
   EFI_TPL raises_to = TPL_APPLICATION;
-  // Hands on other arguments than it was given, as one that moves what it draws into a window of
-  // its own, or filters a text, may.
-  bool changes = false;
+  HandsOn hands_on = HandsOn::kAsGiven;
 };
 
 template <typename Operation>
@@ -128,28 +138,47 @@ EFI_STATUS PassOnce(int slot, const char* what, Call call) {
   ++state.depth;
   std::optional<RaisedTpl> raised;
   if (state.raises_to != TPL_APPLICATION) raised.emplace(state.raises_to);
-  const EFI_STATUS status = call(Wrappers<Operation>::next[slot], state.changes);
+  const EFI_STATUS status = call(Wrappers<Operation>::next[slot], state.hands_on);
   raised.reset();
   --state.depth;
   return status;
 }
+
+// A Blt wrapper that changes what it hands on moves it into a window of its own, which starts
+// this far right of the screen's edge, and clips it to the window's width.
+constexpr size_t kWindowLeft = 1;
+constexpr size_t kWindowWidth = 4;
 
 template <int kSlot>
 EFI_STATUS EFIAPI WrappedBlt(Graphics* self, EFI_GRAPHICS_OUTPUT_BLT_PIXEL* buffer,
                              EFI_GRAPHICS_OUTPUT_BLT_OPERATION operation, size_t source_x,
                              size_t source_y, size_t destination_x, size_t destination_y,
                              size_t width, size_t height, size_t bytes_per_row) {
-  return PassOnce<decltype(Graphics::Blt)>(kSlot, "Blt", [&](auto next, bool changes) {
-    return next(self, buffer, operation, source_x, source_y, destination_x + (changes ? 1 : 0),
-                destination_y, width, height, bytes_per_row);
+  return PassOnce<decltype(Graphics::Blt)>(kSlot, "Blt", [&](auto next, HandsOn hands_on) {
+    if (hands_on == HandsOn::kOwnFirst) {
+      EFI_GRAPHICS_OUTPUT_BLT_PIXEL backdrop{};
+      RETURN_IF_FAILED(next(self, &backdrop, EfiBltVideoFill, 0, 0, destination_x, destination_y,
+                            width, height, 0));
+    }
+    if (hands_on != HandsOn::kChanged) {
+      return next(self, buffer, operation, source_x, source_y, destination_x, destination_y, width,
+                  height, bytes_per_row);
+    }
+    return next(self, buffer, operation, source_x, source_y, destination_x + kWindowLeft,
+                destination_y, std::min(width, kWindowWidth), height, bytes_per_row);
   });
 }
 
 template <int kSlot>
 EFI_STATUS EFIAPI WrappedOutputString(Text* self, const char16_t* text) {
-  return PassOnce<decltype(Text::OutputString)>(kSlot, "string", [&](auto next, bool changes) {
-    const std::u16string copy{text};
-    return next(self, changes ? copy.c_str() : text);
+  return PassOnce<decltype(Text::OutputString)>(kSlot, "string", [&](auto next, HandsOn hands_on) {
+    if (hands_on == HandsOn::kOwnFirst) RETURN_IF_FAILED(next(self, u"> "));
+    if (hands_on != HandsOn::kChanged) return next(self, text);
+    std::u16string translated{text};
+    for (char16_t& letter : translated) {
+      if (letter >= u'a' && letter <= u'z') letter = static_cast<char16_t>(letter - u'a' + u'A');
+    }
+    return next(self, translated.c_str());
   });
 }
 
@@ -472,20 +501,109 @@ TYPED_TEST(ForeignWrapperTest, ARealOperationThatCallsItsOwnTableReachesTheScree
   }
 }
 
-// Once the watch has stepped in front of a wrapper that hands on other arguments than it was
-// given, each call that the wrapper hands on looks like one that the real operation makes through
-// its own table, and goes to the wrapper again: the watch ends that at its bound.
-TYPED_TEST(ForeignWrapperTest, AWrapperThatHandsOnOtherArgumentsEachTimeEndsAtTheBound) {
+// Once the watch has stepped in front of a wrapper, after its table got a new mode record, a call
+// that comes out of the wrapper is the wrapper handing on, whatever it hands on: other arguments
+// than it was given, or a drawing of its own before the one it was given. Each drawing passes the
+// wrapper once, and each call that the wrapper makes reaches the real operation once, during a
+// watch and after it.
+TYPED_TEST(ForeignWrapperTest, AWrapperBehindTheWatchIsPassedOnceWhateverItHandsOn) {
+  using Wraps = TypeParam;
+  using enum Foreign;
+  const struct {
+    const char* what;
+    HandsOn hands_on;
+    std::vector<Foreign> watches;
+  } kCases[] = {
+      {"other arguments", HandsOn::kChanged, {kWrap, kNewMode, kNothing}},
+      {"other arguments, behind a wrapper that hands on what it was given",
+       HandsOn::kChanged,
+       {kWrap, kWrap, kNewMode, kNothing}},
+      {"other arguments, wrapped again after",
+       HandsOn::kChanged,
+       {kWrap, kNewMode, kNothing, kWrap, kNothing}},
+      {"its own drawing first", HandsOn::kOwnFirst, {kWrap, kNewMode, kNothing}},
+      {"its own drawing first, wrapped again after",
+       HandsOn::kOwnFirst,
+       {kWrap, kNewMode, kNothing, kWrap, kNothing}},
+  };
+  for (const auto& test_case : kCases) {
+    SCOPED_TRACE(test_case.what);
+    this->Restart();
+    Wrappers<typename Wraps::Operation>::state[0].hands_on = test_case.hands_on;
+    const int reached = test_case.hands_on == HandsOn::kOwnFirst ? 2 : 1;
+    const auto expect_drawing = [&] {
+      this->ExpectCalls(1, reached, [&] { EXPECT_EQ(this->Draw(), EFI_SUCCESS); });
+    };
+    for (const Foreign foreign : test_case.watches) {
+      const ScreenWatch watch;
+      this->Do(foreign);
+      expect_drawing();
+      EXPECT_TRUE(watch.SawDrawing());
+    }
+
+    SCOPED_TRACE("drawn outside a watch");
+    expect_drawing();
+  }
+}
+
+using TextWrapperTest = ForeignWrapperTest<WrapsOutputString>;
+
+// Behind the watch, a translating wrapper prints its text once, translated, and a wrapper's own
+// prefix is printed once; a long text that the output prints in pieces passes the wrapper again
+// with each piece, and each reaches the screen.
+TEST_F(TextWrapperTest, WhatAWrapperBehindTheWatchHandsOnIsPrintedOnce) {
+  using enum Foreign;
+  const struct {
+    const char* what;
+    HandsOn hands_on;
+    const char16_t* text;
+    std::u16string_view shown;
+    int passes;
+  } kCases[] = {
+      {"a translated text", HandsOn::kChanged, u"abc", u"ABC", 1},
+      {"a prefix of its own", HandsOn::kOwnFirst, u"abc", u"> abc", 1},
+      {"a translated text printed in pieces", HandsOn::kChanged, WrapsOutputString::kLongText,
+       u"BOOT ORDER SAVED", 5},
+  };
+  for (const auto& test_case : kCases) {
+    SCOPED_TRACE(test_case.what);
+    Restart(WrapsOutputString::CallsOwnTable);
+    WrapperState& wrapper = Wrappers<WrapsOutputString::Operation>::state[0];
+    wrapper = {.most = 2, .hands_on = test_case.hands_on};
+    const auto expect_shown = [&] {
+      const size_t before = machine_.console().transcript().size();
+      const int calls = wrapper.calls;
+      EXPECT_EQ(table_->OutputString(table_, test_case.text), EFI_SUCCESS);
+      EXPECT_EQ(machine_.console().transcript().substr(before), test_case.shown);
+      EXPECT_EQ(wrapper.calls - calls, test_case.passes);
+    };
+    for (const Foreign foreign : {kWrap, kNewMode, kNothing}) {
+      const ScreenWatch watch;
+      Do(foreign);
+      expect_shown();
+    }
+
+    SCOPED_TRACE("printed outside a watch");
+    expect_shown();
+  }
+}
+
+// Where the watch never saw the real operation of a table, as in a copy with a mode record of its
+// own, it takes a wrapper there for the output's own operation, and a call that the wrapper hands
+// on with other arguments for one that the operation makes through its own table: the call goes to
+// the wrapper again, and the watch ends that at its bound.
+TYPED_TEST(ForeignWrapperTest,
+           AWrapperTakenForTheRealOperationThatChangesWhatItHandsOnEndsAtTheBound) {
   using Wraps = TypeParam;
   using enum Foreign;
   this->Restart();
   WrapperState& wrapper = Wrappers<typename Wraps::Operation>::state[0];
   // Far more than the watch allows.
-  wrapper = {.most = 100, .changes = true};
-  for (const Foreign foreign : {kWrap, kNewMode}) {
+  wrapper = {.most = 100, .hands_on = HandsOn::kChanged};
+  for (const Foreign foreign : {kWrap, kCopyApart}) {
     const ScreenWatch watch;
     this->Do(foreign);
-    this->ExpectDrawing(true);
+    this->ExpectDrawing(foreign == kWrap);
   }
 
   const ScreenWatch watch;
@@ -498,8 +616,8 @@ TYPED_TEST(ForeignWrapperTest, AWrapperThatHandsOnOtherArgumentsEachTimeEndsAtTh
   EXPECT_EQ(CurrentTpl(), TPL_APPLICATION);
   EXPECT_TRUE(watch.SawDrawing());
 
-  wrapper.changes = false;
-  this->ExpectDrawing(true);
+  wrapper.hands_on = HandsOn::kAsGiven;
+  this->ExpectDrawing(false);
 }
 
 // A notification that interrupts a drawing and draws on the same output, as a timer that writes
@@ -544,14 +662,22 @@ struct SpareOutput {
                                size_t, size_t, size_t) {
     return ++old_calls, EFI_SUCCESS;
   }
-  static EFI_STATUS EFIAPI New(Graphics*, EFI_GRAPHICS_OUTPUT_BLT_PIXEL*,
-                               EFI_GRAPHICS_OUTPUT_BLT_OPERATION, size_t, size_t, size_t, size_t,
-                               size_t, size_t, size_t) {
-    return ++new_calls, EFI_SUCCESS;
+  // Copies by a read and a write through its own table, as some outputs do.
+  static EFI_STATUS EFIAPI New(Graphics* self, EFI_GRAPHICS_OUTPUT_BLT_PIXEL*,
+                               EFI_GRAPHICS_OUTPUT_BLT_OPERATION operation, size_t, size_t, size_t,
+                               size_t, size_t, size_t, size_t) {
+    ++new_calls;
+    if (operation != EfiBltVideoToVideo) return EFI_SUCCESS;
+    EFI_GRAPHICS_OUTPUT_BLT_PIXEL pixel{};
+    self->Blt(self, &pixel, EfiBltVideoToBltBuffer, 0, 0, 0, 0, 1, 1, 0);
+    return self->Blt(self, &pixel, EfiBltBufferToVideo, 0, 0, 1, 1, 1, 1, 0);
   }
   static void Fill(Graphics& output) {
     EFI_GRAPHICS_OUTPUT_BLT_PIXEL black{};
     output.Blt(&output, &black, EfiBltVideoFill, 0, 0, 0, 0, 1, 1, 0);
+  }
+  static EFI_STATUS Copy(Graphics& output) {
+    return output.Blt(&output, nullptr, EfiBltVideoToVideo, 0, 0, 1, 1, 1, 1, 0);
   }
 
   static inline int old_calls = 0;
@@ -586,8 +712,11 @@ TEST_F(ScreenWatchTest, AnOutputThatWentIsNotTouchedAndAnotherAtItsPlaceKeepsIts
     const ScreenWatch watch;
     SpareOutput::Fill(spare.output);
     EXPECT_TRUE(watch.SawDrawing());
+    // What it calls through its own table is its own too, and never reaches the one that went.
+    EXPECT_EQ(SpareOutput::Copy(spare.output), EFI_SUCCESS);
   }
-  EXPECT_EQ(SpareOutput::new_calls, 1);
+  EXPECT_EQ(SpareOutput::Copy(spare.output), EFI_SUCCESS);
+  EXPECT_EQ(SpareOutput::new_calls, 7);
   EXPECT_EQ(SpareOutput::old_calls, 1);
   installed->Uninstall();
 }
