@@ -162,6 +162,9 @@ EFI_STATUS RunPhase() {
   TakeOverPost();
   uint16_t timeout = ReadTimeoutSeconds();
   RunHook(HOOK_POST_KEY_CHECK);
+  // A request made before the wait, by a hot key or one left for this boot, ends the wait as one
+  // made during it does, also where its flow goes on without setup, as a withheld boot menu does.
+  const bool requested_before_wait = IsRequestPending();
   if (!ReconcileRequests()) return EFI_UNSUPPORTED;
 
   SignalProtocolGuid(POST_CHECKS_SIGNAL);
@@ -169,7 +172,7 @@ EFI_STATUS RunPhase() {
   CheckSecureEraseRequest();
   const BootFlowOutcome flow = DispatchBootFlow();
   if (flow.forbids_booting) SetNoBootAttempt(true);
-  if (flow.status == EFI_NOT_STARTED) timeout = 0;
+  if (flow.status == EFI_NOT_STARTED || requested_before_wait) timeout = 0;
   if (!IsFastBoot()) {
     SetBootFlowValue(BOOT_FLOW_NORMAL);
   } else if (BootPasswordIsOwed()) {

@@ -152,6 +152,29 @@ TEST_F(PostAndBootTest, F8AsksOnceForTheBootMenuUnlessItIsWithheld) {
   EXPECT_EQ(setup_.entries.size(), 1U);
 }
 
+// F8 answers an endless wait whenever during POST it comes, as any request does: where the menu is
+// withheld, the boot goes on at once, also when the key came before the wait began.
+TEST_F(PostAndBootTest, F8WithTheMenuWithheldEndsAnEndlessWaitWheneverItComes) {
+  machine_.SetTimeout(kWaitForEver);
+  machine_.SetSetupByte(&SetupVariable::boot_menu_disabled, 1);
+  machine_.AddBootOption(1);
+  for (const bool before_the_wait : {true, false}) {
+    SCOPED_TRACE(before_the_wait ? "before the wait" : "during the wait");
+    machine_.PowerCycle();
+    const size_t boots = machine_.booted().size();
+    if (before_the_wait) machine_.keyboard().Strike(SCAN_F8);
+    StartPost();
+    if (!before_the_wait) {
+      machine_.RunFor(5s);
+      ASSERT_EQ(machine_.booted().size(), boots);
+      machine_.Press(SCAN_F8);
+    }
+    machine_.RunFor(1s);
+    EXPECT_EQ(machine_.booted().size(), boots + 1);
+    EXPECT_TRUE(setup_.entries.empty());
+  }
+}
+
 TEST_F(PostAndBootTest, TheBootMenuNeverFallsBackToHiddenOrDisabledOptions) {
   machine_.AddBootOption(1, Loader::kTakesOver, LOAD_OPTION_ACTIVE | LOAD_OPTION_HIDDEN);
   machine_.AddBootOption(2, Loader::kTakesOver, 0);
