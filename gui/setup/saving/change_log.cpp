@@ -19,9 +19,15 @@ namespace {
 
 constexpr std::u16string_view kTerminator{u"\0", 1};
 
+struct PendingLine {
+  ReviewedChange change;
+  // The setting held the line's value when the save began, so the save wrote it.
+  bool written_by_save = false;
+};
+
 struct PendingBlock {
   std::u16string time;
-  std::vector<ReviewedChange> changes;
+  std::vector<PendingLine> lines;
 };
 
 struct PendingLog {
@@ -115,11 +121,19 @@ BootOptionImages OptionsHoldingTexts(const SaveRecord& record) {
   return holding;
 }
 
-// The pending blocks as the record keeps them, before the save or after it. The save writes what
-// the latest review lists, so a line of an earlier review goes as the latest review's line of the
-// same change goes. Where the latest review lists no such change (the setting was changed again,
-// or back), the earlier change never took effect and its line is left out, unless its driver took
-// that value at once, while setup ran.
+// The save writes the value that a setting holds as it begins.
+bool SaveWritesValueOf(const ReviewedChange& change) {
+  const std::optional<forms::SETUP_CONTROL>& question =
+      change.question ? change.question : change.own_question;
+  return question && SettingField(*question, forms::CurrentValues()) == change.new_field;
+}
+
+// The pending blocks as the record keeps them, before the save or after it. A line of an earlier
+// review goes as the latest review's line of the same change goes, or, where the latest review
+// does not list the setting (it may be hidden now), is read back by itself, as long as the save
+// wrote its value. A line whose value the save did not write (the setting was changed again, or
+// back) never took effect, and is left out unless its driver took that value at once, while setup
+// ran.
 SaveRecord RecordOfPending(const std::vector<ReviewedChange>& latest_review,
                            const std::vector<ReviewedChange>& dropped, RecordState state) {
   const bool before_save = state == RecordState::kBeforeSave;
@@ -127,9 +141,10 @@ SaveRecord RecordOfPending(const std::vector<ReviewedChange>& latest_review,
   StoreNumbers stores;
   for (const PendingBlock& pending : Instance<PendingLog>().blocks) {
     RecordedBlock block{.time = pending.time};
-    for (const ReviewedChange& change : pending.changes) {
+    for (const auto& [change, written_by_save] : pending.lines) {
       RecordedLine line{.text = change.line};
-      const ReviewedChange* const saved = FindSameChange(latest_review, change);
+      const ReviewedChange* saved = FindSameChange(latest_review, change);
+      if (saved == nullptr && written_by_save) saved = &change;
       if (saved == nullptr) {
         if (!change.taken_by_driver) continue;
       } else if (saved->question) {
@@ -206,7 +221,8 @@ std::vector<uint16_t> StoresActedOn(const SaveRecord& record) {
 
 bool AppendToChangeLog(const std::vector<ReviewedChange>& changes) {
   if (changes.empty()) return false;
-  Instance<PendingLog>().blocks.push_back({CurrentTimeLine(), changes});
+  PendingBlock& block = Instance<PendingLog>().blocks.emplace_back(PendingBlock{CurrentTimeLine()});
+  for (const ReviewedChange& change : changes) block.lines.push_back({change});
   return true;
 }
 
@@ -216,6 +232,9 @@ void DropLastChangeLogBlock() {
 }
 
 EFI_STATUS RecordChangeLogBeforeSave(const std::vector<ReviewedChange>& changes) {
+  for (PendingBlock& block : Instance<PendingLog>().blocks) {
+    for (PendingLine& line : block.lines) line.written_by_save = SaveWritesValueOf(line.change);
+  }
   const SaveRecord record = RecordOfPending(changes, {}, RecordState::kBeforeSave);
   return record.blocks.empty() ? DeleteSaveRecord() : WriteSaveRecord(record);
 }

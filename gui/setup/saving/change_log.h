@@ -35,11 +35,12 @@ void ForgetChangeLogBeforeSave();
 
 // After a save: replaces the stored log by the pending one, if there is one, less the lines of the
 // settings in `dropped`: those whose drivers did not keep them, and those that cannot be read back.
-// A line of an earlier review goes as the latest review's line of the same change goes; where the
-// latest review lists no such change, the save did not write it, and the line is left out unless
-// its driver took that value at once. The lines that are still to be read back after the restart
-// wait in the record, with the blocks that they belong to, and are read back as `read_back` says.
-// A block with no line that can be told is left out.
+// A line of an earlier review goes as the latest review's line of the same change goes, or is
+// read back by itself where the save wrote its value and the latest review does not list it; a
+// line whose value the save did not write is left out unless its driver took that value at once.
+// The lines that are still to be read back after the restart wait in the record, with the blocks
+// that they belong to, and are read back as `read_back` says. A block with no line that can be told
+// is left out.
 EFI_STATUS StoreChangeLog(const std::vector<ReviewedChange>& read_back,
                           const std::vector<ReviewedChange>& dropped);
 

@@ -9,6 +9,7 @@
 #include "forms/values/value_cache.h"
 #include "forms/values/value_fields.h"
 #include "gui/setup/saving/change_log.h"
+#include "gui/setup/saving/kept_settings.h"
 #include "gui/setup/saving/save_setup.h"
 #include "gui/setup/saving/setting_texts.h"
 #include "platform/base/byte_writer.h"
@@ -494,6 +495,16 @@ TEST_F(DriverSavingTest, AReviewLeftWithEscIsLoggedOnlyForWhatTookEffect) {
        u"Temperature Offset [0]->[-5]",
        own([](SetupStore& store) { store.temperature_offset = -7; }),
        {u"Temperature Offset [0]->[-7]"}},
+      // Switching the alarm off again hides its hour, whose new value the save still writes.
+      {"an own setting hidden after the review, its value saved",
+       [](Machine&) {},
+       own([](SetupStore& store) {
+         store.wake_on_alarm = 1;
+         store.alarm_hour = 9;
+       }),
+       u"Alarm Hour [7]->[9]",
+       own([](SetupStore& store) { store.wake_on_alarm = 0; }),
+       {u"Alarm Hour [7]->[9]"}},
       {"a setting that the save hands over, changed back",
        open_card,
        cache_mode(u"Write-Back"),
@@ -551,6 +562,7 @@ TEST_F(DriverSavingTest, AReviewLeftWithEscIsLoggedOnlyForWhatTookEffect) {
   EXPECT_EQ(AttemptDriver::name, u"iqn.bb");
   EXPECT_EQ(Edited<board::sample::CacheStore>().mode, 0);
   EXPECT_EQ(static_cast<int8_t>(Stored().temperature_offset), -7);
+  EXPECT_EQ(Stored().alarm_hour, 9);
 }
 
 // What the driver took cannot be discarded: it stays listed, marked, and what the discard did take
@@ -670,40 +682,66 @@ TEST_F(DriverSavingTest, APowerCutAnywhereInTheSaveOrTheReadingBackLosesNoKeptLi
 }
 
 // The driver makes its option of a handed text during the save: a power cut after that, before
-// the record is written again, still logs the text, and a cut before it logs nothing.
+// the record is written again, still logs the text and the other settings of its store, and a cut
+// before it logs nothing. An option that held a text before the save stands for nothing.
 TEST_F(DriverSavingTest, ATextActedOnIsLoggedAfterAPowerCutWhereverItsOptionWasMade) {
+  using Machine = fake::SetupMachine;
   fake::Fault& cut = machine_.variables().write_fault();
   const std::u16string entry_name = OptionVariableName(u"Boot", AttemptDriver::kEntryOption);
   const VariableId entry{entry_name, kGlobalVariableGuid};
-  const std::u16string line = u"Boot Entry []->[disk]";
-  int times_made = 0;
-  for (size_t nth = 1;; ++nth) {
-    SCOPED_TRACE(testing::Message() << "cut before write " << nth);
-    machine_.variables().Erase(kBiosEventLogVariable);
-    machine_.variables().Erase(entry);
-    machine_.OpenTab(u"Advanced");
-    machine_.OpenRow(u"Driver Settings");
-    machine_.OpenRow(u"Attempts");
-    machine_.Enter(u"Boot Entry", u"disk");
-    machine_.Press(SCAN_F10);
-    cut.FailFrom(nth);
-    machine_.Press(fake::kEnter);
-    const bool struck = cut.struck();
-    cut.Clear();
-    machine_.Reboot();
-    StartWithDriver();
+  const std::u16string older_name = OptionVariableName(u"Boot", 3);
+  const VariableId older{older_name, kGlobalVariableGuid};
+  const struct {
+    const char* name;
+    std::function<void(Machine&)> edit;
+    bool an_option_holds_the_text_before = false;
+  } cases[] = {
+      {"a text acted on, with another setting of its store",
+       [](Machine& machine) {
+         machine.Enter(u"Boot Entry", u"disk");
+         machine.OpenRow(u"Attempt 1");
+         machine.Enter(u"Establishing Timeout", u"5000");
+       }},
+      {"a text dropped, which an option held before the save",
+       [](Machine& machine) { machine.Enter(u"New Route", u"disk"); }, true},
+  };
+  for (const auto& test : cases) {
+    int times_made = 0;
+    for (size_t nth = 1;; ++nth) {
+      SCOPED_TRACE(testing::Message() << test.name << ", cut before write " << nth);
+      machine_.variables().Erase(kBiosEventLogVariable);
+      machine_.variables().Erase(entry);
+      if (test.an_option_holds_the_text_before) {
+        machine_.variables().Set(
+            older, SerializeLoadOption({.description = u"disk", .path = fake::UsbPath(3)}));
+      }
+      AttemptDriver::kept = {.retries = 9, .timeout = 4000};
+      machine_.OpenTab(u"Advanced");
+      machine_.OpenRow(u"Driver Settings");
+      machine_.OpenRow(u"Attempts");
+      test.edit(machine_);
+      const Lines review = setup::CollectChanges();
+      machine_.Press(SCAN_F10);
+      cut.FailFrom(nth);
+      machine_.Press(fake::kEnter);
+      const bool struck = cut.struck();
+      cut.Clear();
+      machine_.Reboot();
+      StartWithDriver();
 
-    const bool made = machine_.variables().Contains(entry);
-    times_made += made;
-    Lines logged = setup::ReadChangeLog();
-    std::erase_if(logged, [](const std::u16string& text) { return text.starts_with(u"["); });
-    EXPECT_EQ(logged, made ? Lines{line} : Lines{});
-    EXPECT_FALSE(machine_.Shows(u"Settings not kept"));
-    EXPECT_FALSE(machine_.Shows(u"Settings not read back"));
-    EXPECT_FALSE(machine_.variables().Contains(kChangeLogToConfirmVariable));
-    if (!struck) break;
+      const bool made = machine_.variables().Contains(entry);
+      times_made += made;
+      Lines logged = setup::ReadChangeLog();
+      std::erase_if(logged, [](const std::u16string& text) { return text.starts_with(u"["); });
+      EXPECT_EQ(logged, made ? review : Lines{});
+      EXPECT_FALSE(machine_.Shows(u"Settings not kept"));
+      EXPECT_FALSE(machine_.Shows(u"Settings not read back"));
+      EXPECT_FALSE(machine_.variables().Contains(kChangeLogToConfirmVariable));
+      machine_.variables().Erase(older);
+      if (!struck) break;
+    }
+    EXPECT_EQ(times_made > 1, !test.an_option_holds_the_text_before);
   }
-  EXPECT_GT(times_made, 1);
 }
 
 // The record of what is still to be read back has boot-service access alone: one that an operating
@@ -1026,6 +1064,34 @@ TEST_F(PriorityReviewTest, ADisabledOptionsLineOutlastsAPowerCutWhereverTheOptio
     if (!struck) break;
   }
   EXPECT_GT(times_disabled, 1);
+}
+
+// An option holds a text as its description, or as the whole of a node that holds texts: never a
+// part of either, nor the bytes of a node that holds numbers.
+TEST(OptionHoldsTextTest, OnlyADescriptionOrAWholeTextNodeHoldsIt) {
+  constexpr std::string_view kUri = "http://10.0.2.2/boot.efi";
+  const auto option = [](std::u16string description, DevicePath path) {
+    return SerializeLoadOption({.description = std::move(description), .path = std::move(path)});
+  };
+  const Bytes web =
+      option(u"Net Install", DevicePath{}.Append(NodeKind::kUri, BytesOfElements(kUri)));
+  const Bytes file = option(u"Loader", DevicePath{}.AppendFile(u"\\EFI\\x.efi"));
+  // A USB node's port and interface, whose bytes read as the UCS-2 letter "d".
+  const uint8_t port_and_interface[] = {'d', 0};
+  const Bytes usb = option(u"Stick", DevicePath{}.Append(NodeKind::kUsb, port_and_interface));
+  const struct {
+    const Bytes& option;
+    std::u16string_view text;
+    bool holds;
+  } cases[] = {
+      {web, u"Net Install", true}, {web, u"Net", false}, {web, u"http://10.0.2.2/boot.efi", true},
+      {web, u"10.0.2.2", false},   {web, u"d", false},   {file, u"\\EFI\\x.efi", true},
+      {file, u"x.efi", false},     {usb, u"d", false},   {usb, u"  ", false},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(Utf8(test.text));
+    EXPECT_EQ(setup::OptionHoldsText(test.option, test.text), test.holds);
+  }
 }
 
 TEST(ChangeLineTest, ALongTextIsShortenedInsideItsBracketsAndBothValuesAreSeen) {
